@@ -1,0 +1,15 @@
+#ifndef APPPATHS_H
+#define APPPATHS_H
+
+#include <QString>
+
+// Where the program keeps its files: etc/ and language/ beside the
+// executable. Tests point it at a folder of their own.
+namespace AppPaths {
+QString baseDir();
+void setBaseDir(const QString &dir);
+QString configPath();
+QString translationPath(const QString &localeName);
+}
+
+#endif

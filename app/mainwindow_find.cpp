@@ -1,0 +1,7 @@
+// Searching the records of the shown account.
+#include "app/uimainwindow.h"
+
+void MainWindow::on_pBtn_find_clicked()
+{
+}
+

@@ -1,0 +1,99 @@
+#include "app/msgbox.h"
+
+#include <QQueue>
+
+namespace {
+struct Script {
+    bool on = false;
+    QQueue<QMessageBox::StandardButton> answers;
+    QList<MsgBox::Shown> shown;
+};
+
+Script &script()
+{
+    static Script s;
+    return s;
+}
+
+QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
+{
+    for (int bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (buttons & bit)
+            return QMessageBox::StandardButton(bit);
+    }
+    return QMessageBox::NoButton;
+}
+}
+
+QMessageBox::StandardButton MsgBox::ask(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    Script &s = script();
+    if (s.on) {
+        s.shown.append({icon, title, text});
+        if (!s.answers.isEmpty())
+            return s.answers.dequeue();
+        return defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons);
+    }
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+QMessageBox::StandardButton MsgBox::critical(QWidget *parent, const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons)
+{
+    return ask(QMessageBox::Critical, parent, title, text, buttons, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton MsgBox::warning(QWidget *parent, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons)
+{
+    return ask(QMessageBox::Warning, parent, title, text, buttons, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton MsgBox::information(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons)
+{
+    return ask(QMessageBox::Information, parent, title, text, buttons, QMessageBox::NoButton);
+}
+
+QMessageBox::StandardButton MsgBox::question(QWidget *parent, const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+void MsgBox::setScripted(bool on)
+{
+    script().on = on;
+}
+
+bool MsgBox::scripted()
+{
+    return script().on;
+}
+
+void MsgBox::queueAnswer(QMessageBox::StandardButton answer)
+{
+    script().answers.enqueue(answer);
+}
+
+int MsgBox::pendingAnswers()
+{
+    return script().answers.size();
+}
+
+QList<MsgBox::Shown> &MsgBox::shown()
+{
+    return script().shown;
+}
+
+void MsgBox::reset()
+{
+    script().answers.clear();
+    script().shown.clear();
+}

@@ -1,0 +1,218 @@
+#include "app/uimainwindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "app/apppaths.h"
+#include "app/clock.h"
+#include "app/msgbox.h"
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi(this);
+    bookPath.clear();
+    currentAccount.clear();
+    currentAccountType = -1;
+    staticsMode = 2;
+    ratioMode = 0;
+
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+
+    log.set(Logfile::File);
+    log.start(tr("MainWindow module"));
+
+    initalseting();
+
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
+
+    createcashacc();
+
+    lab_datecontext->setText(Clock::today().toString(QStringLiteral("yyyy-MM-dd")));
+
+    iniTab();
+    iniConnect();
+}
+
+MainWindow::~MainWindow()
+{
+    // Queries held by the models must go before the connection can be removed.
+    modelBill.clear();
+    modelItem.clear();
+    modelPerson.clear();
+    modelOrgan.clear();
+    const QString name = db.connectionName();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool MainWindow::openBook(const QString &path)
+{
+    db.close();
+    db.setDatabaseName(path);
+    if (!db.open())
+        return false;
+    // SQLite opens almost any path lazily; a first read tells whether the
+    // file really is a database.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+        log.debug(tr("The book file can not be read: %1").arg(probe.lastError().text()));
+        probe = QSqlQuery();
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::initalseting()
+{
+    log.debug(tr("into main inital moduel"));
+    configPath = AppPaths::configPath();
+    QSettings settings(configPath, QSettings::IniFormat);
+    fileInfo.setFile(configPath);
+    if (!fileInfo.exists()) {
+        log.debug(tr("  Configuration file does not exist, create ...."));
+        QFile file(configPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.close();
+        configwizard(configPath, 0);
+        return;
+    }
+    log.debug(tr("  Configuration file exists, read ....."));
+    bookPath = settings.value(QStringLiteral("Path/Vek_DB")).toString();
+    if (bookPath.isEmpty()) {
+        log.debug(tr("  Configuration file exists, books ineffective, creating books ....."));
+        configwizard(configPath, 0);
+        return;
+    }
+    fileInfo.setFile(bookPath);
+    if (!fileInfo.exists()) {
+        log.debug(tr(" Configuration file exists, books ineffective, creating books ...."));
+        configwizard(configPath, 0);
+        return;
+    }
+    log.debug(tr(" Configuration file exists, books and effective, open the books ....."));
+    if (!openBook(bookPath)) {
+        MsgBox::critical(nullptr, tr("Open book"),
+                         tr("\nBook files have questions, please submit your question to the author!  \n re-open a book!"));
+        configwizard(configPath, 1);
+    }
+}
+
+void MainWindow::iniTab()
+{
+    {
+        QSettings settings(configPath, QSettings::IniFormat);
+        styleIndex = settings.value(QStringLiteral("Interface/Style")).toInt();
+    }
+    cBox_accCurrency->addItems(dataBase.acccurrencylist());
+    cBox_unit->addItems(dataBase.acccurrencylist());
+    cBox_accOwners->addItems(dataBase.accpersonlist());
+    cBox_accGroup->addItems(dataBase.accgrouplist());
+    cBox_accGroup->setEditable(true);
+    cBox_bank->addItems(dataBase.banklist());
+    pBar_Evnt->hide();
+
+    // The stored style is applied and written back; an index outside this
+    // build's style list keeps the platform's default style.
+    const QStringList styles = QStyleFactory::keys();
+    const bool known = styleIndex >= 0 && styleIndex < styles.size();
+    {
+        const QSignalBlocker blocker(cbox_style);
+        cbox_style->addItems(styles);
+        cbox_style->setCurrentIndex(known ? styleIndex
+                                          : cbox_style->findText(QApplication::style()->name(),
+                                                                 Qt::MatchFixedString));
+    }
+    if (known)
+        on_cbox_style_currentIndexChanged(styleIndex);
+
+    dEdit_year->setDate(Clock::today());
+    rBtn_bymoonth->setChecked(true);
+    tBox_menu->setCurrentIndex(0);
+    sWgt_main->setCurrentIndex(0);
+    tWidget_Acc->setCurrentIndex(0);
+}
+
+void MainWindow::iniConnect()
+{
+    connect(actionNew, &QAction::triggered, this, &MainWindow::doNew);
+    connect(actionOpen, &QAction::triggered, this, &MainWindow::doOpen);
+    connect(actionImport, &QAction::triggered, this, &MainWindow::doImport);
+    connect(actionExport, &QAction::triggered, this, &MainWindow::doExport);
+    connect(actionQuit, &QAction::triggered, this, &MainWindow::doQuit);
+    connect(actionAdd_account, &QAction::triggered, this, &MainWindow::on_tBtn_AddAcc_clicked);
+    connect(actionFind, &QAction::triggered, this, &MainWindow::on_pBtn_find_clicked);
+    connect(actionTransfer, &QAction::triggered, this, &MainWindow::on_pBtn_transfer_clicked);
+    connect(actionAudit, &QAction::triggered, this, &MainWindow::on_pBtn_audit_clicked);
+    connect(actionAdd_Transaction, &QAction::triggered, this, &MainWindow::on_pBtn_incAexp_clicked);
+    connect(actionModify_Transaction, &QAction::triggered, this, &MainWindow::doModifTran);
+    connect(actionDelete_Transaction, &QAction::triggered, this, &MainWindow::on_pBtn_delete_clicked);
+    connect(actionClear_Transaction, &QAction::triggered, this, &MainWindow::on_pBtn_splitIaE_clicked);
+    connect(actionAdd_Item, &QAction::triggered, this, &MainWindow::on_pBtn_inExpNew_clicked);
+    connect(actionModify_Item, &QAction::triggered, this, &MainWindow::on_pBtn_inExpModi_clicked);
+    connect(actionRemove_Item, &QAction::triggered, this, &MainWindow::on_pBtn_inExpDel_clicked);
+    connect(actionAdd_Person, &QAction::triggered, this, &MainWindow::on_pBtn_personNew_clicked);
+    connect(actionModify_Person, &QAction::triggered, this, &MainWindow::on_pBtn_personModify_clicked);
+    connect(actionRemove_Person, &QAction::triggered, this, &MainWindow::on_pBtn_personDel_clicked);
+    connect(actionAdd_Bank, &QAction::triggered, this, &MainWindow::on_pBtn_organnew_clicked);
+    connect(actionModify_Bank, &QAction::triggered, this, &MainWindow::on_pBtn_organmodify_clicked);
+    connect(actionRemove_Bank, &QAction::triggered, this, &MainWindow::on_pBtn_organdel_clicked);
+    connect(actionHelp, &QAction::triggered, this, &MainWindow::doHelp);
+    connect(actionFeedback, &QAction::triggered, this, &MainWindow::doFeedback);
+    connect(actionTranslate_it, &QAction::triggered, this, &MainWindow::doTranslate);
+    connect(actionAbout_Software, &QAction::triggered, this, &MainWindow::doAbout);
+
+    connect(cBox_bank, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bank_currentIndexChanged);
+    connect(cBox_bankAdd, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bankAdd_currentIndexChanged);
+}
+
+void MainWindow::on_cbox_style_currentIndexChanged(int index)
+{
+    if (QStyle *style = QStyleFactory::create(cbox_style->currentText()))
+        QApplication::setStyle(style);
+    QSettings settings(configPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Interface/Style"), QString::number(index));
+}
+
+void MainWindow::on_tWidget_Struct_currentChanged(int index)
+{
+    switch (index) {
+    case 0:
+        modelItem.sort(1, Qt::AscendingOrder);
+        break;
+    case 1:
+        modelPerson.sort(0, Qt::AscendingOrder);
+        showPerson();
+        break;
+    case 2:
+        modelOrgan.sort(0, Qt::AscendingOrder);
+        showBank();
+        break;
+    default:
+        break;
+    }
+    tWidget_Struct->setCurrentIndex(index);
+}
+
+void MainWindow::doQuit()
+{
+    statusBar()->showMessage(tr("Exit the application ..."));
+    close();
+}
+
+void MainWindow::doExport()
+{
+}
+
+void MainWindow::on_pBtn_exchange_clicked()
+{
+}

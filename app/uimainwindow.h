@@ -1,0 +1,131 @@
+#ifndef UIMAINWINDOW_H
+#define UIMAINWINDOW_H
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QSqlDatabase>
+
+#include "log/logfile.h"
+#include "models/custommodelmenu.h"
+#include "models/sqlquerymodelbill.h"
+#include "models/sqlquerymodelitem.h"
+#include "models/sqlquerymodelorgan.h"
+#include "models/sqlquerymodelperson.h"
+#include "store/database.h"
+#include "ui_uimainwindow.h"
+
+// The main window. Its operations are kept in files by area:
+// uimainwindow.cpp (start-up, frame, style, quit), mainwindow_book.cpp (book
+// wizard, yearly cash account, about and help), mainwindow_account.cpp
+// (account tree, ledger, structure lists), mainwindow_transactions.cpp,
+// mainwindow_structure.cpp (new account, categories, persons, banks,
+// properties), mainwindow_find.cpp, reports/ and import/.
+class MainWindow : public QMainWindow, public Ui::MainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void initalseting();
+    void iniConnect();
+    void iniTab();
+    void configwizard(const QString &configPath, int mode);
+    void createcashacc();
+    void showaccmenu(int which);
+    void showItem();
+    void showPerson();
+    void showBank();
+    void showaccrec(int mode);
+    void showaccprop();
+    void showstatistics();
+    bool process_line(const QString &line);
+
+    // Bank combo boxes: connected to currentTextChanged by iniConnect (the
+    // toolkit no longer has a text-carrying currentIndexChanged signal).
+    void on_cBox_bankAdd_currentIndexChanged(const QString &text);
+    void on_cBox_bank_currentIndexChanged(const QString &text);
+
+    // Shown account of the account page.
+    QString currentAccount;
+    int currentAccountType = -1;
+
+    // Book and configuration.
+    QString bookPath;
+    QString configPath;
+    int styleIndex = 0;
+    int ratioMode = 0;
+    int staticsMode = 2;
+
+public slots:
+    void on_pBtn_calculate_clicked();
+    void on_pBtn_statics_clicked();
+    void on_rBtn_byannual_clicked(bool checked);
+    void on_rBtn_byquarterly_clicked(bool checked);
+    void on_rBtn_bymoonth_clicked(bool checked);
+    void on_pBtn_computer_clicked();
+    void on_tView_dataBase_doubleClicked(const QModelIndex &index);
+    void on_tBtn_AddAcc_clicked();
+    void on_pBtn_find_clicked();
+    void on_pBtn_delete_clicked();
+    void on_pBtn_exchange_clicked();
+    void on_pBtn_audit_clicked();
+    void on_pBtn_transfer_clicked();
+    void on_pBtn_splitIaE_clicked();
+    void on_pBtn_incAexp_clicked();
+    void on_pBtn_updateAccPorp_clicked();
+    void on_tView_AccMenu_clicked(const QModelIndex &index);
+    void on_tView_statistics_clicked(const QModelIndex &index);
+    void on_tView_analmenu_clicked(const QModelIndex &index);
+    void on_tBox_menu_currentChanged(int index);
+    void on_tWidget_Struct_currentChanged(int index);
+    void on_cbox_style_currentIndexChanged(int index);
+    void doNew();
+    void doOpen();
+    void doImport();
+    void doExport();
+    void doQuit();
+    void doModifTran();
+    void doHelp();
+    void doFeedback();
+    void doAbout();
+    void doTranslate();
+    void on_pBtn_personNew_clicked();
+    void on_pBtn_personModify_clicked();
+    void on_tView_accoweners_doubleClicked(const QModelIndex &index);
+    void on_pBtn_personDel_clicked();
+    void on_pBtn_inExpNew_clicked();
+    void on_pBtn_inExpModi_clicked();
+    void on_tView_itemOfInExp_doubleClicked(const QModelIndex &index);
+    void on_pBtn_inExpDel_clicked();
+    void on_tView_organ_doubleClicked(const QModelIndex &index);
+    void on_pBtn_organdel_clicked();
+    void on_pBtn_organmodify_clicked();
+    void on_pBtn_organnew_clicked();
+    void updateAccBalances(int zero = 0);
+    void byyearstatics(const QStringList &accounts);
+    void byquarterstatics(const QStringList &accounts);
+    void bymonthstatics(const QStringList &accounts);
+    void currentratio();
+    void assetliabilityratio();
+    void debttoIncomeratio();
+
+public:
+    // Members in construction order.
+    QSqlDatabase db;
+    Database dataBase;
+    Logfile log;
+    SqlQueryModelBill modelBill;
+    sqlQueryModelItem modelItem;
+    sqlQueryModelPerson modelPerson;
+    sqlQueryModelOrgan modelOrgan;
+    custommodelmenu modelMenu;
+    othermenu modelOther;
+    QFileInfo fileInfo;
+
+private:
+    // Opens the connection on path and checks that it really is a book file.
+    bool openBook(const QString &path);
+};
+
+#endif

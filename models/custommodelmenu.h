@@ -1,0 +1,36 @@
+#ifndef CUSTOMMODELMENU_H
+#define CUSTOMMODELMENU_H
+
+#include <QStandardItemModel>
+
+#include "log/logfile.h"
+#include "store/database.h"
+
+// The account tree: accounts grouped by their account group, each with the
+// icon of its account type.
+class custommodelmenu : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    explicit custommodelmenu(QObject *parent = nullptr);
+
+    void set();
+    QVariant ico(const QString &name);
+
+private:
+    Database *dataBase;
+    Logfile *log;
+};
+
+// A flat list of items with one icon kind, for the report and ratio menus.
+class othermenu : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    explicit othermenu(QObject *parent = nullptr);
+
+    void set(const QStringList &items, int kind);
+    QVariant ico(int kind);
+};
+
+#endif

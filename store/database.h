@@ -1,0 +1,164 @@
+#ifndef DATABASE_H
+#define DATABASE_H
+
+#include <QObject>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+
+#include "log/logfile.h"
+
+class QLabel;
+
+// The book store: every SQL statement of the program is issued here, on the
+// default connection that the main window opens on the book file. Database
+// objects hold no connection and no cached data; dialogs make their own.
+//
+// Values always reach SQLite as bound values and account (table) names as
+// quoted identifiers, so text typed by the user is stored exactly and never
+// read as SQL.
+class Database : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Database(QObject *parent = nullptr);
+    ~Database() override;
+
+    // --- Schema and seed data of a new book -------------------------------
+    bool createSysTable();
+
+    // --- Account tables and account properties ----------------------------
+    bool createAccTable(int type, const QString &name);
+    bool updateaccname(const QString &oldName, const QString &newName);
+    bool accpropIsexist(const QString &name);
+    int acctypeId(const QString &name);
+    int acclastid(const QString &table);
+    int accsepcid(const QString &table, const QString &partner, int partnerID);
+    QString accperson(const QString &name);
+    QString acctypeidtotext(int id);
+    QStringList accpropinfo(const QString &name);
+    bool updateaccprop(const QStringList &p);
+    QStringList acccurrencylist();
+    QStringList acctypelist();
+    QStringList accgradelist();
+    QStringList accnamelist();
+    QStringList accnametypeidlist();
+    QStringList accpersonlist();
+    QStringList accrelationlist();
+    QStringList accgrouplist();
+    QStringList accactionbankcardlist();
+    QStringList accactiondebitcreditlist();
+    QStringList accactionpassbooklist();
+    QStringList accMenuData();
+
+    // --- Transaction records ----------------------------------------------
+    bool insert(const QString &table, int type, const QStringList &list);
+    bool insertshort(const QString &table, int type, const QStringList &list);
+    bool insert(const QStringList &list);
+    bool update(const QString &table, int type, int id, const QStringList &list);
+    bool updateaction(const QString &table, int type, int id, const QStringList &list);
+    bool update(const QStringList &list);
+    bool update(int id, const QStringList &list);
+    bool del(const QString &table, int id);
+    bool delaction(const QString &table, int id);
+    bool del(const QString &name, int id, int kind);
+    bool delIsps(const QString &name, int type, int id, int kind);
+    bool clear(const QString &table);
+    QStringList accreadinfoall(const QString &table, int type, int id);
+    int transfer(const QStringList &request);
+
+    // --- Balances -----------------------------------------------------------
+    double readbalance(const QString &name, int kind);
+    bool accbalances(const QString &name, double balance);
+
+    // --- Categories ---------------------------------------------------------
+    bool iteminc(const QString &name, const QString &description);
+    bool itemdec(const QString &name, const QString &description);
+    bool itemfrom(const QStringList &list);
+    bool itemmove(const QStringList &list);
+    QStringList iteminfo(int id);
+    bool itemdel(int id);
+    QStringList itemidlist(int hierarchy);
+    QStringList itemidaction(const QString &name);
+    QString itemname(int id);
+    QStringList itemofinexplist(int mode);
+
+    // --- Reports ------------------------------------------------------------
+    double staticstotal(const QString &accountTable, const QString &from, const QString &to, int hierarchy,
+                        int kind);
+
+    // --- Persons, banks and logos -------------------------------------------
+    bool personnew(const QString &name, const QString &relation);
+    bool personmodify(const QString &name, const QString &relation, int id);
+    bool persondel(int id);
+    QStringList person(int id);
+    bool banknew(const QString &name, const QString &address, const QString &telephone, const QString &contact,
+                 int logoId);
+    bool bankmodify(const QString &name, const QString &address, const QString &telephone,
+                    const QString &contact, int logoId, int id);
+    bool bankdel(int id);
+    QStringList bankinfo(int id);
+    QStringList banklist();
+    QStringList bankaddlist(const QString &bankName);
+    int bankaddidinfo(const QString &address);
+    QString bankaddtxtinfo(int id);
+    bool banklogo(QLabel *label, int id);
+
+    // --- Helpers shared by the store and its callers -------------------------
+    // Account layout of an account type: 0 cash, 1 passbook, 2 card,
+    // 4 debit-credit; -1 for a type outside 0..5.
+    static int layoutOf(int type);
+    // An account name as an SQL identifier: double-quoted, inner quotes doubled.
+    static QString quoteName(const QString &name);
+    // The shortest plain decimal text that keeps the value ("12.5", "0.1",
+    // "100"); text that is not a number gives "0".
+    static QString numberText(const QString &text);
+    static QString numberText(double value);
+    // Integer reading of a list entry: text that is not an integer gives 0.
+    static int intOf(const QString &text);
+    // Why an account name cannot be an account table; empty when it can.
+    QString accountNameProblem(const QString &name);
+
+    // The SQL text of the statement built last, with its bound values.
+    QString lastStatement() const { return lastSql; }
+
+public slots:
+    void show();
+    int logoadd(QLabel *label, const QString &desc);
+    bool logomodify(QLabel *label, const QString &desc, int id);
+
+protected:
+    // Prepares sql, binds values in order, executes; remembers the statement.
+    bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
+    // Logs a failure line: text with %1 filled by the query's error text.
+    void logError(const QString &text, const QSqlQuery &query);
+    // Next ID by the ID rule: MAX(ID) + 1, 0 for an empty table; -1 on
+    // failure, with the driver's error text in *error.
+    int nextId(const QString &table, QString *error = nullptr);
+
+    Logfile log;
+    QString lastSql;
+    QStringList list;
+};
+
+// Nesting transaction on the default connection: a SAVEPOINT that is released
+// by commit() and rolled back when the guard goes out of scope uncommitted.
+// Guards nest inside each other and inside a caller's transaction.
+class SqlTransaction
+{
+public:
+    SqlTransaction();
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+    bool isActive() const { return active; }
+    bool commit();
+    void rollback();
+
+private:
+    QString name;
+    bool active = false;
+};
+
+#endif

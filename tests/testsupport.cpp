@@ -1,0 +1,90 @@
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+
+#include "app/apppaths.h"
+#include "app/msgbox.h"
+#include "store/database.h"
+
+TestBook::TestBook(bool open, bool seed)
+{
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QDir(dir.path()).mkpath(QStringLiteral("etc"));
+    AppPaths::setBaseDir(dir.path());
+    MsgBox::setScripted(true);
+    MsgBox::reset();
+    if (!open)
+        return;
+    QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
+        ? QSqlDatabase::database()
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.close();
+    db.setDatabaseName(bookFile());
+    db.open();
+    if (seed) {
+        Database store;
+        store.createSysTable();
+    }
+}
+
+TestBook::~TestBook()
+{
+    if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
+        QSqlDatabase::database().close();
+    QDir::setCurrent(previousDir);
+    AppPaths::setBaseDir(QString());
+}
+
+QString TestBook::logText() const
+{
+    QFile file(dir.filePath(QStringLiteral("debug.log")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList TestBook::column(const QString &sql)
+{
+    QStringList out;
+    QSqlQuery query;
+    if (!query.exec(sql))
+        return {QStringLiteral("SQL error: ") + query.lastError().text()};
+    while (query.next())
+        out << query.value(0).toString();
+    return out;
+}
+
+QVariant TestBook::value(const QString &sql)
+{
+    QSqlQuery query;
+    if (query.exec(sql) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+bool addAccount(const QString &name, int type, const QString &group, const QString &initAcc)
+{
+    Database store;
+    if (!store.createAccTable(type, name))
+        return false;
+    const QString now = QStringLiteral("2026-01-01 00:00:00");
+    QStringList prop;
+    prop << name << QString() << QString() << QString::number(type) << QStringLiteral("0") << QString()
+         << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << initAcc
+         << now << group << QStringLiteral("0") << initAcc << now << QString() << QString();
+    return store.insert(prop);
+}
+
+QStringList longRecord(const QString &date, int category, const QString &income, const QString &expense,
+                       const QString &linkName, int linkId)
+{
+    QStringList list;
+    list << date << QString::number(category) << income << expense;
+    while (list.size() < 46)
+        list << QString();
+    list << linkName << QString::number(linkId);
+    return list;
+}

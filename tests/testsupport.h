@@ -1,0 +1,50 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
+
+// Fails the test with the driver's error when an SQL step does not run.
+#define SQL_OK(query, sql) \
+    QVERIFY2((query).exec(sql), qPrintable(QStringLiteral("%1: %2").arg(sql, (query).lastError().text())))
+
+// One test's own folder: the working directory (so debug.log lands there),
+// the program's base folder (etc/, language/) and the book file.
+class TestBook
+{
+public:
+    // Creates the folder, changes into it, points the program at it and
+    // switches message boxes to scripted mode. With open, a fresh book file
+    // is opened on the default connection; with seed, it also gets the
+    // system tables and seed rows.
+    explicit TestBook(bool open = true, bool seed = true);
+    ~TestBook();
+
+    QString path() const { return dir.path(); }
+    QString bookFile() const { return dir.filePath(QStringLiteral("book.cpd")); }
+    QString logText() const;
+
+    // Runs a query and answers the first column of every row as text.
+    static QStringList column(const QString &sql);
+    // Runs a query and answers the first value (null when no row).
+    static QVariant value(const QString &sql);
+
+private:
+    QTemporaryDir dir;
+    QString previousDir;
+};
+
+// Creates an account: table plus property row, as the new-account dialog does.
+bool addAccount(const QString &name, int type, const QString &group = QString(), const QString &initAcc = QStringLiteral("0"));
+
+// A long-form (48 entries) transaction field list with the given leading
+// positions filled and the link at 46/47.
+QStringList longRecord(const QString &date, int category, const QString &income, const QString &expense,
+                       const QString &linkName, int linkId);
+
+#endif
