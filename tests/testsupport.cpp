@@ -1,7 +1,11 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QSettings>
+#include <QTimer>
 #include <QSqlDatabase>
 
 #include "app/apppaths.h"
@@ -44,6 +48,23 @@ QString TestBook::logText() const
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+void TestBook::writeConfig() const
+{
+    QSettings settings(AppPaths::configPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Path/Vek_DB"), bookFile());
+    settings.sync();
+}
+
+void rejectNextModal()
+{
+    QTimer::singleShot(0, [] {
+        if (QDialog *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+        else
+            rejectNextModal();
+    });
 }
 
 QStringList TestBook::column(const QString &sql)

@@ -28,6 +28,9 @@ public:
     QString path() const { return dir.path(); }
     QString bookFile() const { return dir.filePath(QStringLiteral("book.cpd")); }
     QString logText() const;
+    // Writes etc/Vek_assistant.conf naming this test's book, so that a
+    // MainWindow built afterwards opens it without running the wizard.
+    void writeConfig() const;
 
     // Runs a query and answers the first column of every row as text.
     static QStringList column(const QString &sql);
@@ -38,6 +41,10 @@ private:
     QTemporaryDir dir;
     QString previousDir;
 };
+
+// Rejects whatever modal dialog is open once the event loop runs (for code
+// that opens a dialog with exec() that a test does not want to drive).
+void rejectNextModal();
 
 // Creates an account: table plus property row, as the new-account dialog does.
 bool addAccount(const QString &name, int type, const QString &group = QString(), const QString &initAcc = QStringLiteral("0"));
