@@ -57,14 +57,19 @@ void TestBook::writeConfig() const
     settings.sync();
 }
 
-void rejectNextModal()
+static void rejectModalWithin(int tries)
 {
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(10, [tries] {
         if (QDialog *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
             dialog->reject();
-        else
-            rejectNextModal();
+        else if (tries > 0)
+            rejectModalWithin(tries - 1);
     });
+}
+
+void rejectNextModal()
+{
+    rejectModalWithin(500);
 }
 
 QStringList TestBook::column(const QString &sql)
