@@ -23,21 +23,25 @@ TestBook::TestBook(bool open, bool seed)
     if (!open)
         return;
     QSqlDatabase db = QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection))
-        ? QSqlDatabase::database()
+        ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.close();
     db.setDatabaseName(bookFile());
     db.open();
+    // Test books need no durability; this keeps each test's set-up quick.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     if (seed) {
+        db.transaction();
         Database store;
         store.createSysTable();
+        db.commit();
     }
 }
 
 TestBook::~TestBook()
 {
     if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
-        QSqlDatabase::database().close();
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
     QDir::setCurrent(previousDir);
     AppPaths::setBaseDir(QString());
 }
