@@ -170,6 +170,8 @@ void MainWindow::iniConnect()
     connect(actionFeedback, &QAction::triggered, this, &MainWindow::doFeedback);
     connect(actionTranslate_it, &QAction::triggered, this, &MainWindow::doTranslate);
     connect(actionAbout_Software, &QAction::triggered, this, &MainWindow::doAbout);
+    // A menu entry that does nothing looks broken: About Qt shows the toolkit's box.
+    connect(actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
 
     connect(cBox_bank, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bank_currentIndexChanged);
     connect(cBox_bankAdd, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bankAdd_currentIndexChanged);

@@ -29,6 +29,7 @@ private slots:
     void styleIndexWrittenBack();
     void quitSaysSoAndCloses();
     void firstPages();
+    void aboutQtShowsToolkitBox();
 
 private:
     static QStringList entries(const QList<QAction *> &actions);
@@ -263,6 +264,22 @@ void TestMainWindow::firstPages()
     QCOMPARE(w.tBox_menu->itemText(3), QString("Financial Ratio"));
     QCOMPARE(w.tWidget_Struct->tabText(0), QString(" Category"));
     QCOMPARE(w.rBtn_bymoonth->text(), QString::fromUtf8("\xEF\xBC\xADonthly"));
+}
+
+void TestMainWindow::aboutQtShowsToolkitBox()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            box->close();
+        }
+    });
+    w.actionAbout_Qt->trigger();
+    QCOMPARE(title, QString("About Qt"));
 }
 
 QTEST_MAIN(TestMainWindow)
