@@ -81,8 +81,14 @@ bool Database::exec(QSqlQuery &query, const QString &sql, const QVariantList &va
     }
     if (!query.prepare(sql))
         return false;
-    for (const QVariant &v : values)
-        query.addBindValue(v);
+    for (const QVariant &v : values) {
+        // An absent text is stored as the empty text a literal would give,
+        // never as NULL.
+        if (v.metaType().id() == QMetaType::QString && v.toString().isNull())
+            query.addBindValue(QStringLiteral(""));
+        else
+            query.addBindValue(v);
+    }
     return query.exec();
 }
 
@@ -102,24 +108,6 @@ int Database::nextId(const QString &table, QString *error)
     if (!query.next() || query.value(0).isNull())
         return 0;
     return query.value(0).toInt() + 1;
-}
-
-QString Database::accountNameProblem(const QString &name)
-{
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return tr("The account name is empty.");
-    if (trimmed.at(0).isDigit())
-        return tr("The account name can not start with a digit.");
-    if (trimmed.startsWith(QLatin1String("Vek_"), Qt::CaseInsensitive)
-        || trimmed.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
-        return tr("The account name is reserved for the book itself.");
-    QSqlQuery query;
-    if (exec(query, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE lower(name) = lower(?)"),
-             {trimmed})
-        && query.next() && query.value(0).toInt() > 0)
-        return tr("An account or table of that name already exists.");
-    return QString();
 }
 
 namespace {

@@ -135,6 +135,14 @@ protected:
     // Next ID by the ID rule: MAX(ID) + 1, 0 for an empty table; -1 on
     // failure, with the driver's error text in *error.
     int nextId(const QString &table, QString *error = nullptr);
+    // First column of every row as text; empty when the statement fails.
+    QStringList columnOf(const QString &sql, const QVariantList &values = {});
+    // Names of the accounts whose table exists in the book, in ID order.
+    QStringList accountTables();
+    // Whether row id of table is one half of a linked pair whose partner row
+    // links back to it; partner and partnerId are its link. A link that does
+    // not point back is logged. False with ok unset when the row is unreadable.
+    bool pairedPartner(const QString &table, int id, QString *partner, int *partnerId, bool *ok);
 
     Logfile log;
     QString lastSql;

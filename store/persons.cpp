@@ -1,0 +1,223 @@
+// Persons who own accounts, banks with their branches, and bank logos.
+#include "store/database.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPixmap>
+#include <QSqlError>
+
+namespace {
+
+// The picture a label shows, as PNG bytes; empty when it shows none.
+QByteArray pngOf(const QLabel *label)
+{
+    QByteArray bytes;
+    const QPixmap picture = label ? label->pixmap() : QPixmap();
+    if (picture.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+bool Database::personnew(const QString &name, const QString &relation)
+{
+    QString error;
+    const int id = nextId(QStringLiteral("Vek_AccOwners"), &error);
+    if (id < 0) {
+        log.debug(tr("New staff records command failedd:%1").arg(error));
+        return false;
+    }
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("INSERT INTO Vek_AccOwners(ID,aName,relation,oTher)VALUES(?,?,?,?)"),
+              {id, name, relation, QString::number(id)})) {
+        logError(tr("New staff records command failedd:%1"), query);
+        return false;
+    }
+    return true;
+}
+
+bool Database::personmodify(const QString &name, const QString &relation, int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("UPDATE Vek_AccOwners SET aName = ?, relation = ?  WHERE ID = ?"),
+              {name, relation, id})) {
+        logError(tr("Modify the personnel records of instruction failedd:%1"), query);
+        return false;
+    }
+    return true;
+}
+
+bool Database::persondel(int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("DELETE FROM Vek_AccOwners WHERE ID = ?"), {id})) {
+        logError(tr("delete personnel record command failed:%1"), query);
+        return false;
+    }
+    return true;
+}
+
+QStringList Database::person(int id)
+{
+    list.clear();
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT * FROM Vek_AccOwners WHERE ID = ?"), {id})) {
+        logError(tr("Back to personnel information failedd:%1"), query);
+        return list;
+    }
+    while (query.next()) {
+        list.clear();
+        for (int i = 0; i < 4; ++i)
+            list << query.value(i).toString();
+    }
+    return list;
+}
+
+bool Database::banknew(const QString &name, const QString &address, const QString &telephone,
+                       const QString &contact, int logoId)
+{
+    QString error;
+    const int id = nextId(QStringLiteral("Vek_BankName"), &error);
+    if (id < 0) {
+        log.debug(tr("New Banking Directive record instruction failedd:%1").arg(error));
+        return false;
+    }
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("INSERT INTO Vek_BankName(ID,tName,tAdd,tTel,tContact,tLogo)VALUES(?,?,?,?,?,?)"),
+              {id, name, address, telephone, contact, logoId})) {
+        logError(tr("New Banking Directive record instruction failedd:%1"), query);
+        return false;
+    }
+    return true;
+}
+
+bool Database::bankmodify(const QString &name, const QString &address, const QString &telephone,
+                          const QString &contact, int logoId, int id)
+{
+    QSqlQuery query;
+    if (!exec(query,
+              QStringLiteral("UPDATE Vek_BankName SET tName = ?, tAdd = ?,tTel = ?,tContact =?,tLogo = ?  WHERE ID = ?"),
+              {name, address, telephone, contact, logoId, id})) {
+        logError(tr("Modify the Banking Directive record instruction failedd:%1"), query);
+        return false;
+    }
+    return true;
+}
+
+bool Database::bankdel(int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("DELETE FROM Vek_BankName WHERE ID = ?"), {id})) {
+        logError(tr("delete bank record command failed:%1"), query);
+        return false;
+    }
+    return true;
+}
+
+QStringList Database::bankinfo(int id)
+{
+    list.clear();
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT * FROM Vek_BankName WHERE ID = ?"), {id})) {
+        logError(tr("Back to bank information recording instruction command failedd:%1"), query);
+        return list;
+    }
+    while (query.next()) {
+        list.clear();
+        for (int i = 0; i < 6; ++i)
+            list << query.value(i).toString();
+    }
+    return list;
+}
+
+QStringList Database::banklist()
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT tName FROM Vek_BankName")))
+        return QStringList();
+    QStringList names{QString()};
+    while (query.next())
+        names << query.value(0).toString();
+    names.removeDuplicates();
+    return names;
+}
+
+QStringList Database::bankaddlist(const QString &bankName)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT tAdd FROM Vek_BankName WHERE tName = ?"), {bankName}))
+        return QStringList();
+    QStringList addresses{QString()};
+    while (query.next())
+        addresses << query.value(0).toString();
+    addresses.removeDuplicates();
+    return addresses;
+}
+
+int Database::bankaddidinfo(const QString &address)
+{
+    QSqlQuery query;
+    int id = 0;
+    if (exec(query, QStringLiteral("SELECT ID FROM Vek_BankName WHERE tAdd = ?"), {address})) {
+        while (query.next())
+            id = query.value(0).toInt();
+    }
+    return id;
+}
+
+QString Database::bankaddtxtinfo(int id)
+{
+    QSqlQuery query;
+    QString address;
+    if (exec(query, QStringLiteral("SELECT tAdd FROM Vek_BankName WHERE ID = ?"), {id})) {
+        while (query.next())
+            address = query.value(0).toString();
+    }
+    return address;
+}
+
+int Database::logoadd(QLabel *label, const QString &desc)
+{
+    const QByteArray png = pngOf(label);
+    QString error;
+    const int id = nextId(QStringLiteral("Vek_Logo"), &error);
+    if (id < 0) {
+        log.debug(tr("get logo ID error: %1 ").arg(error));
+        return -1;
+    }
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("INSERT INTO Vek_Logo  VALUES (?, ?, ?)"), {id, png, desc})) {
+        logError(tr("insert logo error: %1 "), query);
+        return -1;
+    }
+    return id;
+}
+
+bool Database::logomodify(QLabel *label, const QString &desc, int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("UPDATE Vek_Logo SET  Logo=?,desc=?  WHERE ID = ?"), {pngOf(label), desc, id})) {
+        logError(tr("modify logo error: %1 "), query);
+        return false;
+    }
+    return true;
+}
+
+bool Database::banklogo(QLabel *label, int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT Logo FROM Vek_Logo WHERE ID = ?"), {id}))
+        return false;
+    QByteArray bytes;
+    while (query.next())
+        bytes = query.value(0).toByteArray();
+    QPixmap picture;
+    picture.loadFromData(bytes);
+    if (label)
+        label->setPixmap(picture);
+    return true;
+}
