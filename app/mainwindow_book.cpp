@@ -1,37 +1,243 @@
 // Book wizard, the yearly cash account, about and help.
 #include "app/uimainwindow.h"
 
+#include <QDesktopServices>
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QUrl>
+
+#include "app/clock.h"
+#include "app/msgbox.h"
+#include "app/uiabountdialog.h"
+#include "app/uifinancewizard.h"
+
+namespace {
+
+// What a file chosen in the wizard holds, looked at without touching the
+// book that is open now.
+enum class BookFile { Missing, Empty, Book, OtherTables, Unreadable };
+
+BookFile inspectBookFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return BookFile::Missing;
+    if (!info.isFile())
+        return BookFile::Unreadable;
+    if (info.size() == 0)
+        return BookFile::Empty;
+
+    const QString connection = QStringLiteral("vek_inspect_book");
+    BookFile state = BookFile::Unreadable;
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        side.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        side.setDatabaseName(path);
+        if (side.open()) {
+            QSqlQuery query(side);
+            if (query.exec(QStringLiteral("SELECT name FROM sqlite_master"))) {
+                state = BookFile::Empty;
+                while (query.next()) {
+                    if (query.value(0).toString() == QLatin1String("Vek_AccProp"))
+                        state = BookFile::Book;
+                    else if (state == BookFile::Empty)
+                        state = BookFile::OtherTables;
+                }
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return state;
+}
+
+// The property row of a yearly cash account (the same for the wizard and
+// for the account added at start-up).
+QStringList cashAccountProps(const QString &name, const QString &year)
+{
+    const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString zero = QStringLiteral("0");
+    return {name, year + MainWindow::tr("Year Cash Flow Account"), QString(), zero, zero, QString(), zero, zero,
+            zero, zero, zero, now, QString(), zero, zero, now, QString(), QString()};
+}
+
+// createSysTable answers only for its last statement: check the whole system
+// part, reference rows included.
+bool systemTablesComplete()
+{
+    static const char *const tables[] = {"Vek_AccProp", "Vek_AccType", "Vek_ItemOfInExp", "Vek_AccOwners",
+                                         "Vek_BankName", "Vek_Logo", "Vek_PurchaseType", "Vek_SwipeTheCard",
+                                         "Vek_WorldCurrency"};
+    QSqlQuery query;
+    for (const char *table : tables) {
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                            .arg(QLatin1String(table)))
+            || !query.next() || query.value(0).toInt() != 1)
+            return false;
+    }
+    for (const char *seeded : {"Vek_AccType", "Vek_ItemOfInExp", "Vek_WorldCurrency"}) {
+        if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(seeded))) || !query.next()
+            || query.value(0).toInt() == 0)
+            return false;
+    }
+    return true;
+}
+
+// The first content of a new book, all of it or nothing: system tables,
+// persons, the bank, the cash account and its property row.
+bool writeNewBook(Database &store, const QStringList &answers)
+{
+    SqlTransaction transaction;
+    if (!transaction.isActive())
+        return false;
+    store.createSysTable();
+    if (!systemTablesComplete())
+        return false;
+    if (!store.personnew(answers.at(2), MainWindow::tr("Myself")))
+        return false;
+    if (!answers.at(3).isEmpty() && !store.personnew(answers.at(3), MainWindow::tr("Wife")))
+        return false;
+    if (!answers.at(4).isEmpty() && !store.personnew(answers.at(4), MainWindow::tr("Colleague")))
+        return false;
+    if (!store.banknew(answers.at(5), answers.at(6), answers.at(7), answers.at(8), -1))
+        return false;
+    const QString name = MainWindow::tr("CashFlows_") + answers.at(9);
+    if (!store.createAccTable(0, name))
+        return false;
+    if (!store.insert(cashAccountProps(name, answers.at(9))))
+        return false;
+    return transaction.commit();
+}
+
+} // namespace
+
 void MainWindow::configwizard(const QString &configPath, int mode)
 {
-    Q_UNUSED(configPath)
-    Q_UNUSED(mode)
+    QSettings settings(configPath, QSettings::IniFormat);
+    zuvudizWizard wizard(this, mode);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    const QStringList answers = wizard.strSqlExec();
+    const QString path = answers.value(1);
+    if (path.isEmpty())
+        return;
+
+    // A book that cannot be set up or opened leaves the one open before in place.
+    const QString previous = db.databaseName();
+    const bool previousOpen = db.isOpen();
+    auto backToPrevious = [&] {
+        db.close();
+        db.setDatabaseName(previous);
+        if (previousOpen)
+            db.open();
+    };
+
+    if (answers.value(0) == QLatin1String("createdb")) {
+        if (answers.size() < 10)
+            return;
+        const BookFile state = inspectBookFile(path);
+        if (state == BookFile::Book || state == BookFile::OtherTables) {
+            MsgBox::critical(nullptr, tr("New book"),
+                             tr("\nThe file already holds a book, please choose another name for the new book!"));
+            return;
+        }
+        const QString problem = tr("\nNew book documents problems, please submit your question to the author!");
+        if (state == BookFile::Unreadable) {
+            MsgBox::critical(nullptr, tr("New book"), problem);
+            return;
+        }
+        if (!openBook(path)) {
+            MsgBox::critical(nullptr, tr("New book"), problem);
+            backToPrevious();
+            if (state == BookFile::Missing)
+                QFile::remove(path);
+            return;
+        }
+        if (!writeNewBook(dataBase, answers)) {
+            log.debug(tr("The new book could not be set up, nothing was written: %1").arg(path));
+            MsgBox::critical(nullptr, tr("New book"), problem);
+            backToPrevious();
+            if (state == BookFile::Missing)
+                QFile::remove(path);
+            return;
+        }
+        settings.setValue(QStringLiteral("Path/Vek_DB"), path);
+        settings.setValue(QStringLiteral("Interface/Style"), QStringLiteral("4"));
+        bookPath = path;
+        return;
+    }
+
+    const QString problem = tr("\nOpen the book file problems, please submit your question to the author!");
+    if (inspectBookFile(path) != BookFile::Book) {
+        MsgBox::critical(nullptr, tr("Open book"), problem);
+        return;
+    }
+    if (!openBook(path)) {
+        MsgBox::critical(nullptr, tr("Open book"), problem);
+        backToPrevious();
+        return;
+    }
+    settings.setValue(QStringLiteral("Path/Vek_DB"), path);
+    bookPath = path;
 }
 
 void MainWindow::createcashacc()
 {
+    // Without an open book there is nothing to add the account to.
+    if (!db.isOpen())
+        return;
+    const QString year = Clock::today().toString(QStringLiteral("yyyy"));
+    const QString name = tr("CashFlows_") + year;
+    if (dataBase.accnamelist().contains(name))
+        return;
+    MsgBox::warning(this, tr("Information"),
+                    tr("\nThis year there is no corresponding cash account, the system will create the year's cash account..."));
+    {
+        // Table and property row together or not at all.
+        SqlTransaction transaction;
+        if (!dataBase.createAccTable(0, name) || !dataBase.insert(cashAccountProps(name, year)) || !transaction.commit())
+            log.debug(tr("The cash account %1 could not be created").arg(name));
+    }
+    modelMenu.clear();
+    modelMenu.set();
 }
 
 void MainWindow::doNew()
 {
+    configwizard(configPath, 0);
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
 }
 
 void MainWindow::doOpen()
 {
+    configwizard(configPath, 1);
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
 }
 
 void MainWindow::doHelp()
 {
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.vekplan.org/help/")));
 }
 
 void MainWindow::doFeedback()
 {
+    QDesktopServices::openUrl(QUrl(tr("mailto:feedback@vekplan.org?subject=Questions or suggestions"
+                                      "&body=Feedback questions or suggestions, thank you for your support!")));
 }
 
 void MainWindow::doAbout()
 {
+    auto *about = new AbountDialog(this);
+    about->setWindowTitle(tr("About"));
+    about->setModal(false);
+    about->show();
 }
 
 void MainWindow::doTranslate()
 {
+    QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.vekplan.org/translate/")));
 }
-

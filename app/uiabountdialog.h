@@ -1,0 +1,19 @@
+#ifndef UIABOUNTDIALOG_H
+#define UIABOUNTDIALOG_H
+
+#include <QDialog>
+
+#include "ui_uiabountdialog.h"
+
+// The About box: program name, version and build data.
+class AbountDialog : public QDialog, public Ui::AbountDialog
+{
+    Q_OBJECT
+public:
+    explicit AbountDialog(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
+
+#endif
