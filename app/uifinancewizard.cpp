@@ -110,9 +110,9 @@ void zuvudizWizard::on_toolButton_openopendata_clicked()
 
 void zuvudizWizard::final()
 {
-    result.clear();
+    answers.clear();
     if (createFlag) {
-        result << QStringLiteral("createdb") << lineEdit_opencreatedata->text() << lineEdit_personself->text()
+        answers << QStringLiteral("createdb") << lineEdit_opencreatedata->text() << lineEdit_personself->text()
                << lineEdit_personfamilyname->text() << lineEdit_personcolleaguename->text()
                << lineEdit_bankname->text() << lineEdit_bankadd->text() << lineEdit_banktel->text()
                << lineEdit_bankcontact->text() << lineEdit_cashbookyear->text().trimmed();
@@ -120,12 +120,12 @@ void zuvudizWizard::final()
     }
     if (lineEdit_openopendata->text().isEmpty())
         MsgBox::critical(nullptr, tr("Error"), tr("\nYou must specify an existing books!"));
-    result << QStringLiteral("opendb") << lineEdit_openopendata->text();
+    answers << QStringLiteral("opendb") << lineEdit_openopendata->text();
 }
 
 QStringList zuvudizWizard::strSqlExec() const
 {
-    return result;
+    return answers;
 }
 
 void zuvudizWizard::changeEvent(QEvent *event)

@@ -36,7 +36,7 @@ protected:
 private:
     // Set on the first page, which nextId() reads whenever the wizard asks.
     mutable bool createFlag = false;
-    QStringList result;
+    QStringList answers;
 };
 
 #endif
