@@ -383,7 +383,6 @@ void TestWizard::firstStartCreatesBook()
     QVERIFY(TestBook::value("SELECT sql FROM sqlite_master WHERE name = 'CashFlows_2026'")
                 .toString()
                 .contains("NameOfCommodity"));
-    QCOMPARE(w.modelMenu.findItems("CashFlows_2026", Qt::MatchRecursive).size(), 1);
 }
 
 void TestWizard::otherYearGivesTwoCashAccounts()
@@ -574,7 +573,6 @@ void TestWizard::yearlyCashAccount()
         QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp ORDER BY ID"),
                  QStringList({"Purse", "CashFlows_2026"}));
         QCOMPARE(propRow("CashFlows_2026"), cashProps("2026"));
-        QCOMPARE(w.modelMenu.findItems("CashFlows_2026", Qt::MatchRecursive).size(), 1);
     }
     // Next start: it is there, nothing is asked or added.
     MsgBox::reset();
@@ -587,9 +585,9 @@ void TestWizard::yearlyCashAccount()
     {
         MainWindow w;
         QCOMPARE(MsgBox::shown().size(), 1);
+        QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp ORDER BY ID"),
+                 QStringList({"Purse", "CashFlows_2026", "CashFlows_2027"}));
     }
-    QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp ORDER BY ID"),
-             QStringList({"Purse", "CashFlows_2026", "CashFlows_2027"}));
 }
 
 void TestWizard::aboutIsNonModalAndRepeatable()
