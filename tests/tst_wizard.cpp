@@ -178,6 +178,7 @@ private slots:
     void firstStartCreatesBook();
     void otherYearGivesTwoCashAccounts();
     void openExistingBook();
+    void openSwitchesBook();
     void unreadableBookKeepsConfiguration();
     void newBookNeverOverwritesAFile_data();
     void newBookNeverOverwritesAFile();
@@ -423,6 +424,23 @@ void TestWizard::openExistingBook()
     QCOMPARE(configValue("Path/Vek_DB"), book.bookFile());
     // The seeded book had no cash account yet: start-up added this year's.
     QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp"), QStringList{"CashFlows_2026"});
+}
+
+void TestWizard::openSwitchesBook()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    const QString other = otherBook(book);
+    MsgBox::reset();
+    openThroughWizard(other);
+    w.doOpen();
+    QVERIFY(MsgBox::shown().isEmpty());
+    QVERIFY(w.db.isOpen());
+    QCOMPARE(w.db.databaseName(), other);
+    QCOMPARE(w.bookPath, other);
+    QCOMPARE(configValue("Path/Vek_DB"), other);
+    QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp"), QStringList{"Savings"});
 }
 
 void TestWizard::unreadableBookKeepsConfiguration()
