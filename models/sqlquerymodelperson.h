@@ -3,14 +3,20 @@
 
 #include <QSqlQueryModel>
 
+// The persons of the book (owners of accounts).
 class sqlQueryModelPerson : public QSqlQueryModel
 {
     Q_OBJECT
 public:
     explicit sqlQueryModelPerson(QObject *parent = nullptr);
 
+    using QSqlQueryModel::setQuery;
     void setQuery();
     void sort(int column, Qt::SortOrder order) override;
+
+    QString queryText;
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
 };
 
 #endif
