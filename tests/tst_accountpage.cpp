@@ -63,6 +63,7 @@ private slots:
     void groupNodeAndSameAccount();
     void searchResultsThenClick();
     void failingLedgerIsLogged();
+    void ledgerGridProperties();
     void toolBoxPages();
     void structureLists();
 };
@@ -248,6 +249,28 @@ void TestAccountPage::failingLedgerIsLogged()
     const int at = log.indexOf(":---> show account data:\n");
     QVERIFY(at >= 0);
     QVERIFY2(log.mid(at).section('\n', 1, 1).contains("no such table"), qPrintable(log.mid(at)));
+}
+
+void TestAccountPage::ledgerGridProperties()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    const QTableView *grid = w.tView_dataBase;
+    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(grid->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QVERIFY(grid->alternatingRowColors());
+    QVERIFY(grid->tabKeyNavigation());
+    QVERIFY(grid->showGrid());
+    QCOMPARE(grid->gridStyle(), Qt::SolidLine);
+    QVERIFY(!grid->isSortingEnabled());
+    QVERIFY(!grid->horizontalHeader()->highlightSections());
+    QVERIFY(grid->verticalHeader()->isHidden());
+    QCOMPARE(grid->styleSheet().split('\n'),
+             QStringList({"color: rgb(0, 0, 0);", "selection-color: rgb(255, 255, 255);",
+                          "selection-background-color: rgb(119, 77, 125);", "background-color: rgb(255, 242, 222);",
+                          "alternate-background-color: rgb(255, 230, 191);"}));
 }
 
 void TestAccountPage::toolBoxPages()
