@@ -143,6 +143,9 @@ protected:
     // links back to it; partner and partnerId are its link. A link that does
     // not point back is logged. False with ok unset when the row is unreadable.
     bool pairedPartner(const QString &table, int id, QString *partner, int *partnerId, bool *ok);
+    // Deletes the shop and card-slip records of row id of an account, or of
+    // all its rows when id is negative; the driver's error text in *error.
+    bool dropSideRecords(const QString &name, int id, QString *error = nullptr);
 
     Logfile log;
     QString lastSql;

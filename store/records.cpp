@@ -352,27 +352,41 @@ bool Database::del(const QString &table, int id)
     QString partner;
     int partnerId = -1;
     bool ok = false;
-    if (!pairedPartner(table, id, &partner, &partnerId, &ok)) {
-        if (!ok)
-            return false;
-        if (!delaction(table, id)) {
-            log.debug(tr("current account:%1 delete  %2 record failed").arg(table, QString::number(id)));
-            return false;
-        }
-        return true;
-    }
+    const bool paired = pairedPartner(table, id, &partner, &partnerId, &ok);
+    if (!ok)
+        return false;
 
-    // Deleting either half of a pair removes both, or neither.
+    // Deleting either half of a pair removes both, or neither. Side records
+    // of a deleted row go with it: a later record that gets its ID again
+    // must not inherit them.
     SqlTransaction transaction;
-    if (!delaction(table, id)) {
+    if (!delaction(table, id) || !dropSideRecords(table, id)) {
         log.debug(tr("current account:%1 delete  %2 record failed").arg(table, QString::number(id)));
         return false;
     }
-    if (!delaction(partner, partnerId)) {
+    if (paired && (!delaction(partner, partnerId) || !dropSideRecords(partner, partnerId))) {
         log.debug(tr("current account:%1 delete  %2 record failed").arg(partner, QString::number(partnerId)));
         return false;
     }
     return transaction.commit();
+}
+
+bool Database::dropSideRecords(const QString &name, int id, QString *error)
+{
+    const QString condition =
+        id < 0 ? QStringLiteral(" WHERE AccName = ?") : QStringLiteral(" WHERE AccName = ? AND AccNamID = ?");
+    QVariantList values{name};
+    if (id >= 0)
+        values << id;
+    for (const char *table : {"Vek_PurchaseType", "Vek_SwipeTheCard"}) {
+        QSqlQuery query;
+        if (!exec(query, QStringLiteral("DELETE FROM ") + QLatin1String(table) + condition, values)) {
+            if (error)
+                *error = query.lastError().text();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Database::delaction(const QString &table, int id)
@@ -435,6 +449,13 @@ bool Database::clear(const QString &table)
             logError(tr("clear record failed:%1"), query);
             return false;
         }
+    }
+    // The cleared table starts again at ID 0: its old side records would
+    // otherwise describe the new records.
+    QString error;
+    if (!dropSideRecords(table, -1, &error)) {
+        log.debug(tr("clear record failed:%1").arg(error));
+        return false;
     }
     return transaction.commit();
 }

@@ -48,6 +48,8 @@ void TestStorePersons::persons()
     // A deleted last row frees its ID.
     QVERIFY(store.personnew(QStringLiteral("Dee"), QString()));
     QCOMPARE(store.person(2), QStringList({"2", "Dee", "", "2"}));
+    QCOMPARE(TestBook::value("SELECT typeof(relation) FROM Vek_AccOwners WHERE ID = 2").toString(),
+             QStringLiteral("text"));
 }
 
 void TestStorePersons::banksAndBranches()

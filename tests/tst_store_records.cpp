@@ -29,6 +29,7 @@ private slots:
     void linkedDeleteFromEitherHalf();
     void staleLinkIsLeftAlone();
     void clearResetsLinksElsewhere();
+    void deletedRowsTakeTheirSideRecords();
     void failureLeavesTheBookUnchanged_data();
     void failureLeavesTheBookUnchanged();
 };
@@ -395,6 +396,8 @@ void TestStoreRecords::unlinkedChangeTouchesOneRow()
     QVERIFY(store.update(QStringLiteral("Cash"), 0, 1, longRecord(date, 24, "9", "0", QString(), 0)));
     QCOMPARE(rows("SELECT ID, ItemOfInExp, Income, AccName, AccNamID FROM Cash ORDER BY ID"),
              QStringList({"0|23|1|Cash|-1", "1|24|9|Cash|-1"}));
+    // Positions left empty are stored as empty text, as a literal '' would be.
+    QCOMPARE(rows("SELECT DISTINCT typeof(NameOfCommodity) || typeof(Description) FROM Cash"), QStringList{"texttext"});
     QVERIFY(!store.update(QStringLiteral("Cash"), 9, 1, longRecord(date, 24, "9", "0", QString(), 0)));
     QVERIFY(!store.update(QStringLiteral("Missing"), 0, 1, longRecord(date, 24, "9", "0", QString(), 0)));
 }
@@ -467,6 +470,30 @@ void TestStoreRecords::clearResetsLinksElsewhere()
     QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), 1);
 }
 
+void TestStoreRecords::deletedRowsTakeTheirSideRecords()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addAccount(QStringLiteral("Card"), 2));
+    Database store;
+    writePair(store, QStringLiteral("Cash"), 0, 0, QStringLiteral("Card"), 2, 0, QStringLiteral("40"));
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord(date, 23, "1", "0", "Cash", -1)));
+    QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord(date, 23, "1", "0", "Card", -1)));
+    QVERIFY(store.insert(shop(QStringLiteral("Cash"), 0)));
+    QVERIFY(store.insert(shop(QStringLiteral("Cash"), 1)));
+    QVERIFY(store.insert(slip(QStringLiteral("Card"), 0)));
+    QVERIFY(store.insert(slip(QStringLiteral("Card"), 1)));
+    const QString sides = QStringLiteral("SELECT 'shop ' || AccName || AccNamID FROM Vek_PurchaseType UNION ALL "
+                                         "SELECT 'slip ' || AccName || AccNamID FROM Vek_SwipeTheCard");
+    QVERIFY(store.del(QStringLiteral("Cash"), 0));
+    QCOMPARE(TestBook::column(sides), QStringList({"shop Cash1", "slip Card1"}));
+    // The partner's freed ID is given again; the new record has no side records.
+    QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord(date, 23, "1", "0", "Card", -1)));
+    QCOMPARE(TestBook::column("SELECT ID FROM Card ORDER BY ID"), QStringList({"1", "2"}));
+    QVERIFY(store.clear(QStringLiteral("Cash")));
+    QCOMPARE(TestBook::column(sides), QStringList{"slip Card1"});
+}
+
 void TestStoreRecords::failureLeavesTheBookUnchanged_data()
 {
     QTest::addColumn<QString>("trigger");
@@ -476,6 +503,8 @@ void TestStoreRecords::failureLeavesTheBookUnchanged_data()
     QTest::newRow("linked delete, partner fails") << "BEFORE DELETE ON Card" << "del";
     QTest::newRow("linked delete from the other half") << "BEFORE DELETE ON Cash" << "del card";
     QTest::newRow("clear, link reset fails") << "BEFORE UPDATE ON Card" << "clear";
+    QTest::newRow("linked delete, partner's card slip fails") << "BEFORE DELETE ON Vek_SwipeTheCard" << "del";
+    QTest::newRow("clear, shop record fails") << "BEFORE DELETE ON Vek_PurchaseType" << "clear";
 }
 
 void TestStoreRecords::failureLeavesTheBookUnchanged()
@@ -488,8 +517,11 @@ void TestStoreRecords::failureLeavesTheBookUnchanged()
     Database store;
     writePair(store, QStringLiteral("Cash"), 0, 0, QStringLiteral("Card"), 2, 0, QStringLiteral("40"));
     QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord(date, 23, "1", "0", "Cash", -1)));
+    QVERIFY(store.insert(shop(QStringLiteral("Cash"), 0)));
+    QVERIFY(store.insert(slip(QStringLiteral("Card"), 0)));
     const QStringList cashBefore = allRows(QStringLiteral("Cash"));
     const QStringList cardBefore = allRows(QStringLiteral("Card"));
+    const QStringList sidesBefore = allRows(QStringLiteral("Vek_PurchaseType")) + allRows("Vek_SwipeTheCard");
     QSqlQuery query;
     SQL_OK(query, QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT,'refused'); END").arg(trigger));
 
@@ -506,6 +538,7 @@ void TestStoreRecords::failureLeavesTheBookUnchanged()
     QVERIFY(!run());
     QCOMPARE(allRows(QStringLiteral("Cash")), cashBefore);
     QCOMPARE(allRows(QStringLiteral("Card")), cardBefore);
+    QCOMPARE(allRows(QStringLiteral("Vek_PurchaseType")) + allRows("Vek_SwipeTheCard"), sidesBefore);
 
     // Inside a caller's transaction the operation rolls back only its own steps.
     QSqlDatabase db = QSqlDatabase::database();
