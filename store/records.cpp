@@ -217,7 +217,7 @@ bool Database::pairedPartner(const QString &table, int id, QString *partner, int
         }
     }
     log.debug(tr("current account:%1 record %2 is linked to %3 record %4, which does not link back: "
-                 "the link is stale and the record is changed alone")
+                 "the stale link is ignored and that record is left alone")
                   .arg(table, QString::number(id), *partner, QString::number(*partnerId)));
     return false;
 }

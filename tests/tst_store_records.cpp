@@ -1,3 +1,4 @@
+#include <QSqlQueryModel>
 #include <QtTest>
 
 #include "store/database.h"
@@ -32,6 +33,7 @@ private slots:
     void deletedRowsTakeTheirSideRecords();
     void failureLeavesTheBookUnchanged_data();
     void failureLeavesTheBookUnchanged();
+    void pairedOperationsBesideAnOpenLedgerQuery();
 };
 
 namespace {
@@ -549,6 +551,36 @@ void TestStoreRecords::failureLeavesTheBookUnchanged()
     QCOMPARE(allRows(QStringLiteral("Cash")).mid(0, cashBefore.size()), cashBefore);
     QCOMPARE(allRows(QStringLiteral("Cash")).size(), cashBefore.size() + 1);
     QCOMPARE(allRows(QStringLiteral("Card")), cardBefore);
+}
+
+void TestStoreRecords::pairedOperationsBesideAnOpenLedgerQuery()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addAccount(QStringLiteral("Card"), 2));
+    Database store;
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    for (int i = 0; i < 600; ++i)
+        QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord(date, 23, "1", "0", "Cash", -1)));
+    QVERIFY(db.commit());
+    writePair(store, QStringLiteral("Cash"), 0, 600, QStringLiteral("Card"), 2, 0, QStringLiteral("40"));
+    // A ledger keeps its query open while it fetches rows on demand.
+    QSqlQueryModel ledger;
+    ledger.setQuery(QStringLiteral("SELECT * FROM Cash ORDER BY ID"));
+    QVERIFY(ledger.canFetchMore());
+
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Card WHEN NEW.Income = 99 "
+                                 "BEGIN SELECT RAISE(ABORT,'refused'); END"));
+    QVERIFY(!store.update(QStringLiteral("Cash"), 0, 600, longRecord(date, 2, "0", "99", QString(), 0)));
+    QVERIFY(store.update(QStringLiteral("Cash"), 0, 600, longRecord(date, 2, "0", "45", QString(), 0)));
+    QCOMPARE(rows("SELECT Income FROM Card"), QStringList{"45"});
+    QVERIFY(store.del(QStringLiteral("Card"), 0));
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), 600);
+    while (ledger.canFetchMore())
+        ledger.fetchMore();
+    QVERIFY(ledger.rowCount() >= 600);
 }
 
 QTEST_GUILESS_MAIN(TestStoreRecords)
