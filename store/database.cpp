@@ -75,8 +75,12 @@ bool Database::exec(QSqlQuery &query, const QString &sql, const QVariantList &va
     lastSql = sql;
     if (!values.isEmpty()) {
         QStringList shown;
-        for (const QVariant &v : values)
-            shown << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        for (const QVariant &v : values) {
+            if (v.metaType().id() == QMetaType::QByteArray)
+                shown << QStringLiteral("<%1 bytes>").arg(v.toByteArray().size());
+            else
+                shown << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        }
         lastSql += QStringLiteral(" [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
     if (!query.prepare(sql))

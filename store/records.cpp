@@ -91,7 +91,8 @@ QVariantList texts(const QStringList &list, int count)
     return values;
 }
 
-const char *const emptyListText = "Insert Record function, the parameters of the content is less than zero ... ...";
+const char *const emptyListText =
+    QT_TRANSLATE_NOOP("Database", "Insert Record function, the parameters of the content is less than zero ... ...");
 
 } // namespace
 

@@ -20,6 +20,8 @@ private slots:
     void failedInsertLogsTheStatement();
     void sideRecordsByListLength_data();
     void sideRecordsByListLength();
+    void sideRecordFailuresAreLogged_data();
+    void sideRecordFailuresAreLogged();
     void sideRecordChangeAndDelete();
     void delIspsByTypeAndKind_data();
     void delIspsByTypeAndKind();
@@ -292,6 +294,43 @@ void TestStoreRecords::sideRecordsByListLength()
         QCOMPARE(rows("SELECT * FROM Vek_AccProp"),
                  QStringList{"0|v0|v1|v2|0|0|v5|0|0|0|0|0|v11|v12|v13|0|v15"});
     }
+}
+
+void TestStoreRecords::sideRecordFailuresAreLogged_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("idLine");
+    QTest::addColumn<QString>("insertLine");
+    QTest::newRow("shop") << 11 << "Vek_PurchaseType" << "How To Buy Get ID command failedd:"
+                          << "Purchase method in the table insert records command failedd:";
+    QTest::newRow("card slip") << 12 << "Vek_SwipeTheCard" << "Credit card to obtain ID command failedd:"
+                               << "Credit card records in the table insert command failedd:";
+    QTest::newRow("account property") << 18 << "Vek_AccProp" << "Account property to obtain ID command failedd:"
+                                      << "Account attribute table to insert records command failedd:";
+}
+
+void TestStoreRecords::sideRecordFailuresAreLogged()
+{
+    QFETCH(int, length);
+    QFETCH(QString, table);
+    QFETCH(QString, idLine);
+    QFETCH(QString, insertLine);
+    TestBook book;
+    Database store;
+    const QStringList list(length, QStringLiteral("1"));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT,'refused'); END")
+                      .arg(table));
+    LogCapture log;
+    QVERIFY(!store.insert(list));
+    QVERIFY(log.contains(insertLine + QStringLiteral("refused")));
+    QVERIFY(log.contains(QStringLiteral("INSERT INTO %1(ID,").arg(table)));
+    SQL_OK(query, QStringLiteral("DROP TABLE %1").arg(table));
+    log.lines.clear();
+    QVERIFY(!store.insert(list));
+    QVERIFY(log.contains(idLine + QStringLiteral("no such table")));
+    QVERIFY(log.contains(insertLine));
 }
 
 void TestStoreRecords::sideRecordChangeAndDelete()
