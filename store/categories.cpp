@@ -63,10 +63,13 @@ bool Database::itemdec(const QString &name, const QString &description)
             logError(tr("Add a category type of expenditure failedd:%1"), query);
             return false;
         }
+        // The first income group is the lowest income hierarchy (the row of
+        // the lowest ID may have been moved to a later group).
         while (query.next()) {
-            if (head < 0)
-                head = query.value(1).toInt();
-            moves.prepend({query.value(0).toInt(), query.value(1).toInt() + 1});
+            const int hierarchy = query.value(1).toInt();
+            if (head < 0 || hierarchy < head)
+                head = hierarchy;
+            moves.prepend({query.value(0).toInt(), hierarchy + 1});
         }
     }
     // Every income group moves one number up to make room after the last

@@ -12,6 +12,7 @@ private slots:
     void newExpenseGroups();
     void newIncomeGroup();
     void incomeGroupAfterExpenseGroupIsANewGroup();
+    void expenseGroupAfterMovedIncomeRow();
     void expenseGroupFailureLeavesTableUnchanged();
     void subcategory_data();
     void subcategory();
@@ -79,6 +80,22 @@ void TestStoreCategories::incomeGroupAfterExpenseGroupIsANewGroup()
     // The new income group follows every existing group and joins none.
     QCOMPARE(category(110), QStringList{"36|royalties|1||1|1"});
     QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE hierarchy = 36").toInt(), 1);
+}
+
+void TestStoreCategories::expenseGroupAfterMovedIncomeRow()
+{
+    TestBook book;
+    Database store;
+    // wages (ID 94, the lowest income ID) joins the bonus group (24).
+    QVERIFY(store.itemmove({"94", "21", "wages", "1", "Remuneration", "1", "0", "+bonus"}));
+    QVERIFY(store.itemdec(QStringLiteral("pets"), QString()));
+    // The new group sits between the expense and the income groups and
+    // shares its number with no other row.
+    QCOMPARE(category(108), QStringList{"22|pets|0||0|1"});
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE hierarchy = 22").toInt(), 1);
+    QCOMPARE(TestBook::value("SELECT MIN(hierarchy) FROM Vek_ItemOfInExp WHERE Type = 1 AND ID >= 17").toInt(), 23);
+    QCOMPARE(TestBook::value("SELECT hierarchy FROM Vek_ItemOfInExp WHERE ID = 94").toInt(),
+             TestBook::value("SELECT hierarchy FROM Vek_ItemOfInExp WHERE ID = 97").toInt());
 }
 
 void TestStoreCategories::expenseGroupFailureLeavesTableUnchanged()
