@@ -1,71 +1,53 @@
-// Periodic statistics, the balance sheet and the financial ratios.
+// The report pages: choosing a page, the period kind and the accounts.
 #include "app/uimainwindow.h"
+
+#include "app/msgbox.h"
+#include "reports/uiselectaccount.h"
 
 void MainWindow::on_pBtn_statics_clicked()
 {
+    Selectaccount chooser(this);
+    if (chooser.exec() != QDialog::Accepted) {
+        MsgBox::critical(this, tr("Select Account"),
+                         tr("\nDid not select any account will not be of statistical ..."));
+        return;
+    }
+    const QStringList accounts = chooser.strSqlExec();
+    switch (staticsMode) {
+    case 1:
+        byquarterstatics(accounts);
+        break;
+    case 2:
+        bymonthstatics(accounts);
+        break;
+    case 0:
+        byyearstatics(accounts);
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::on_rBtn_byannual_clicked(bool checked)
 {
-    Q_UNUSED(checked)
+    if (checked)
+        staticsMode = 0;
 }
 
 void MainWindow::on_rBtn_byquarterly_clicked(bool checked)
 {
-    Q_UNUSED(checked)
+    if (checked)
+        staticsMode = 1;
 }
 
 void MainWindow::on_rBtn_bymoonth_clicked(bool checked)
 {
-    Q_UNUSED(checked)
+    if (checked)
+        staticsMode = 2;
 }
 
 void MainWindow::on_tView_statistics_clicked(const QModelIndex &index)
 {
-    Q_UNUSED(index)
+    if (index.row() == 0 || index.row() == 1)
+        sWidget_report->setCurrentIndex(index.row());
 }
-
-void MainWindow::bymonthstatics(const QStringList &accounts)
-{
-    Q_UNUSED(accounts)
-}
-
-void MainWindow::byquarterstatics(const QStringList &accounts)
-{
-    Q_UNUSED(accounts)
-}
-
-void MainWindow::byyearstatics(const QStringList &accounts)
-{
-    Q_UNUSED(accounts)
-}
-
-void MainWindow::on_pBtn_computer_clicked()
-{
-}
-
-void MainWindow::showstatistics()
-{
-}
-
-void MainWindow::on_tView_analmenu_clicked(const QModelIndex &index)
-{
-    Q_UNUSED(index)
-}
-
-void MainWindow::on_pBtn_calculate_clicked()
-{
-}
-
-void MainWindow::currentratio()
-{
-}
-
-void MainWindow::assetliabilityratio()
-{
-}
-
-void MainWindow::debttoIncomeratio()
-{
-}
-

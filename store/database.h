@@ -86,6 +86,17 @@ public:
     // --- Reports ------------------------------------------------------------
     double staticstotal(const QString &accountTable, const QString &from, const QString &to, int hierarchy,
                         int kind);
+    // Income and expense of one account table summed per category group
+    // (hierarchy) and month (1..12), over the stamps from `from` up to but not
+    // including `to`, in one statement. False when it fails (logged).
+    struct GroupMonthSum {
+        int hierarchy;
+        int month;
+        double income;
+        double expense;
+    };
+    bool groupmonthsums(const QString &accountTable, const QString &from, const QString &to,
+                        QList<GroupMonthSum> &sums);
 
     // --- Persons, banks and logos -------------------------------------------
     bool personnew(const QString &name, const QString &relation);

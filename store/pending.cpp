@@ -14,13 +14,3 @@ int Database::transfer(const QStringList &request)
     Q_UNUSED(request)
     return 0;
 }
-
-double Database::staticstotal(const QString &accountTable, const QString &from, const QString &to, int hierarchy, int kind)
-{
-    Q_UNUSED(accountTable)
-    Q_UNUSED(from)
-    Q_UNUSED(to)
-    Q_UNUSED(hierarchy)
-    Q_UNUSED(kind)
-    return 0;
-}
