@@ -1,0 +1,632 @@
+// Periodic statistics, balance sheet, financial ratios and the account chooser.
+#include <QApplication>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTimer>
+#include <functional>
+
+#include "app/clock.h"
+#include "app/msgbox.h"
+#include "app/uimainwindow.h"
+#include "reports/reportformat.h"
+#include "reports/uiselectaccount.h"
+#include "testsupport.h"
+
+namespace {
+
+const QString kCash = QStringLiteral("CashFlows_2011");
+
+// A record with only the fields the reports read (and a zero fee where the
+// layout has one, as the balance of a card needs it).
+void addRecord(const QString &account, const QString &date, int category, double income, double expense)
+{
+    const QString table = Database::quoteName(account);
+    const int id = TestBook::value(QStringLiteral("SELECT COALESCE(MAX(ID) + 1, 0) FROM %1").arg(table)).toInt();
+    const bool fee = TestBook::value(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(%1) WHERE name = 'Fee'")
+                                         .arg(QLatin1Char('\'') + account + QLatin1Char('\'')))
+                         .toInt()
+        > 0;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO %1(ID, ExchangeDate, ItemOfInExp, Income, Expense, AccName, AccNamID%2) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, -1%3)")
+                      .arg(table, fee ? QStringLiteral(", Fee") : QString(), fee ? QStringLiteral(", 0") : QString()));
+    query.addBindValue(id);
+    query.addBindValue(date);
+    query.addBindValue(category);
+    query.addBindValue(income);
+    query.addBindValue(expense);
+    query.addBindValue(account);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+}
+
+QTextTable *tableOf(QTextEdit *browser)
+{
+    const QList<QTextFrame *> frames = browser->document()->rootFrame()->childFrames();
+    for (QTextFrame *frame : frames)
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return table;
+    return nullptr;
+}
+
+QString text(QTextTable *table, int row, int column)
+{
+    return ReportFormat::cellText(table->cellAt(row, column));
+}
+
+QStringList rowTexts(QTextTable *table, int row)
+{
+    QStringList out;
+    for (int c = 0; c < table->columns(); ++c)
+        out << text(table, row, c);
+    return out;
+}
+
+// The first row whose column 1 (or merged column 0) reads name.
+int rowNamed(QTextTable *table, const QString &name)
+{
+    for (int r = 0; r < table->rows(); ++r)
+        if (text(table, r, 1) == name || (text(table, r, 0) == name && table->cellAt(r, 0).columnSpan() == 2))
+            return r;
+    return -1;
+}
+
+QColor background(QTextTable *table, int row, int column)
+{
+    return table->cellAt(row, column).format().background().color();
+}
+
+// Runs action while the account chooser is answered: the given rows are
+// clicked in order, then OK (or Cancel when accept is false).
+void withChooser(const QList<int> &rows, bool accept, const std::function<void()> &action,
+                 QString *title = nullptr)
+{
+    bool answered = false;
+    std::function<void(int)> answer = [&](int tries) {
+        auto *chooser = qobject_cast<Selectaccount *>(QApplication::activeModalWidget());
+        if (!chooser) {
+            if (tries > 0)
+                QTimer::singleShot(10, [&answer, tries] { answer(tries - 1); });
+            return;
+        }
+        answered = true;
+        if (title)
+            *title = chooser->windowTitle();
+        auto *view = chooser->findChild<QListView *>(QStringLiteral("lView_account"));
+        for (int row : rows) {
+            const QModelIndex index = view->model()->index(row, 0);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+        }
+        chooser->findChild<QPushButton *>(accept ? QStringLiteral("pBtn_OK") : QStringLiteral("pBtn_Cancel"))
+            ->click();
+    };
+    QTimer::singleShot(0, [&answer] { answer(500); });
+    action();
+    QVERIFY(answered);
+}
+
+} // namespace
+
+class TestReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void chooserListsAccountsInSelectionOrder();
+    void cancelledChooserBuildsNothing();
+    void emptySelectionGivesZeros();
+    void monthlyTable();
+    void periodBoundaries_data();
+    void periodBoundaries();
+    void noIncomeCategory();
+    void balanceSheet_data();
+    void balanceSheet();
+    void pageNavigation();
+    void typedRatios_data();
+    void typedRatios();
+    void ratiosFromBook();
+    void ratioChooserCancelled();
+};
+
+void TestReports::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+    Clock::setNow(QDateTime(QDate(2011, 6, 15), QTime(12, 0)));
+}
+
+void TestReports::cleanup()
+{
+    Clock::setNow(QDateTime());
+}
+
+void TestReports::chooserListsAccountsInSelectionOrder()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    QVERIFY(addAccount(QStringLiteral("Visa"), 3));
+    QVERIFY(addAccount(QStringLiteral("Bank"), 2));
+
+    Selectaccount chooser;
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("Select Account"));
+    QStringList result;
+    withChooser({2, 0}, true, [&] {
+        QCOMPARE(chooser.exec(), int(QDialog::Accepted));
+        result = chooser.strSqlExec();
+    });
+    QCOMPARE(result, (QStringList{QStringLiteral("Bank"), kCash}));
+    auto *view = chooser.findChild<QListView *>(QStringLiteral("lView_account"));
+    QCOMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), kCash);
+}
+
+void TestReports::cancelledChooserBuildsNothing()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    book.writeConfig();
+    MainWindow w;
+    QTextDocument *before = w.tBrowse_annual->document();
+    withChooser({0}, false, [&] { w.on_pBtn_statics_clicked(); });
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().first().icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().first().title, QStringLiteral("Select Account"));
+    QCOMPARE(MsgBox::shown().first().text, QStringLiteral("\nDid not select any account will not be of statistical ..."));
+    QCOMPARE(w.tBrowse_annual->document(), before);
+    QVERIFY(!tableOf(w.tBrowse_annual));
+}
+
+void TestReports::emptySelectionGivesZeros()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, QStringLiteral("2011-02-03 10:00:00"), 17, 0, 25);
+    book.writeConfig();
+    MainWindow w;
+    w.rBtn_byannual->click();
+    QCOMPARE(w.staticsMode, 0);
+    withChooser({}, true, [&] { w.on_pBtn_statics_clicked(); });
+    QVERIFY(MsgBox::shown().isEmpty());
+    QTextTable *table = tableOf(w.tBrowse_annual);
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 4);
+    QCOMPARE(text(table, 0, 2), QStringLiteral("2011 Year"));
+    for (int r = 1; r < table->rows(); ++r)
+        for (int c = 2; c < 4; ++c)
+            QCOMPARE(text(table, r, c), QStringLiteral("0"));
+    QVERIFY(rowNamed(table, QStringLiteral("Total income")) > 0);
+    QVERIFY(rowNamed(table, QStringLiteral("Total expense")) > 0);
+    QCOMPARE(rowNamed(table, QStringLiteral("Total")), table->rows() - 1);
+    QVERIFY(w.pBar_Evnt->isHidden());
+}
+
+void TestReports::monthlyTable()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    QVERIFY(addAccount(QStringLiteral("Bank"), 2));
+    // Reserved income categories of both accounts share the Deposit row.
+    addRecord(kCash, QStringLiteral("2010-01-05 09:00:00"), 0, 100, 0);  // Deposit
+    addRecord(QStringLiteral("Bank"), QStringLiteral("2010-01-20 09:00:00"), 7, 50, 0); // Borrow
+    addRecord(kCash, QStringLiteral("2010-02-01 00:00:00"), 6, 10, 0);   // Receivables, at the boundary
+    // The food group: head and subcategory in one row.
+    addRecord(kCash, QStringLiteral("2010-03-01 00:00:00"), 17, 0, 30);
+    addRecord(QStringLiteral("Bank"), QStringLiteral("2010-03-31 23:59:59"), 18, 0, 20.5);
+    addRecord(kCash, QStringLiteral("2010-12-31 23:59:59"), 94, 1500000, 0); // wages
+    addRecord(kCash, QStringLiteral("2010-07-07 07:00:00"), 1, 0, 40);   // Withdrawal
+    // Outside the year.
+    addRecord(kCash, QStringLiteral("2009-12-31 23:59:59"), 17, 0, 1000);
+    addRecord(kCash, QStringLiteral("2011-01-01 00:00:00"), 17, 0, 1000);
+    // Another account not chosen.
+    QVERIFY(addAccount(QStringLiteral("Other"), 0));
+    addRecord(QStringLiteral("Other"), QStringLiteral("2010-05-05 00:00:00"), 17, 0, 999);
+    book.writeConfig();
+
+    MainWindow w;
+    w.dEdit_year->setDate(QDate(2010, 9, 9));
+    w.rBtn_byquarterly->click();
+    w.rBtn_bymoonth->click();
+    QCOMPARE(w.staticsMode, 2);
+    withChooser({0, 1}, true, [&] { w.on_pBtn_statics_clicked(); });
+    QTextTable *table = tableOf(w.tBrowse_annual);
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 15);
+
+    // Header: "Month" stacked over "Category" in one merged cell.
+    QCOMPARE(table->cellAt(0, 0).columnSpan(), 2);
+    QCOMPARE(text(table, 0, 0), QStringLiteral("                     Month\n            Category"));
+    QCOMPARE(text(table, 0, 2), QStringLiteral("Jan"));
+    QCOMPARE(text(table, 0, 13), QStringLiteral("Dec"));
+    QCOMPARE(text(table, 0, 14), QStringLiteral("All Year"));
+
+    // Income: the shared row, then one row per income group (21..34).
+    QCOMPARE(text(table, 1, 1), QStringLiteral("Deposit"));
+    QCOMPARE(rowNamed(table, QStringLiteral("Receivables")), -1);
+    QCOMPARE(rowNamed(table, QStringLiteral("Borrow")), -1);
+    QCOMPARE(text(table, 1, 2), QStringLiteral("150"));
+    QCOMPARE(text(table, 1, 3), QStringLiteral("10"));
+    QCOMPARE(text(table, 1, 14), QStringLiteral("160"));
+    const int wages = rowNamed(table, QStringLiteral("wages"));
+    QCOMPARE(wages, 2);
+    QCOMPARE(text(table, wages, 13), QStringLiteral("1.5e+06"));
+    const int totalIncome = rowNamed(table, QStringLiteral("Total income"));
+    QCOMPARE(totalIncome, 16);
+    QCOMPARE(table->cellAt(1, 0).rowSpan(), 15);
+    QCOMPARE(text(table, 1, 0), QStringLiteral(" I \n n \n c \n o \n m\n"));
+    QCOMPARE(table->cellAt(totalIncome, 0).columnSpan(), 2);
+    QCOMPARE(rowTexts(table, totalIncome).mid(2),
+             (QStringList{"150", "10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.5e+06", "1.50016e+06"}));
+
+    // Expense: Withdrawal heads the shared row, food holds its subcategory.
+    QCOMPARE(text(table, totalIncome + 1, 1), QStringLiteral("Withdrawal"));
+    QCOMPARE(text(table, totalIncome + 1, 8), QStringLiteral("40"));
+    QCOMPARE(rowNamed(table, QStringLiteral("full meal")), -1);
+    const int food = rowNamed(table, QStringLiteral("food"));
+    QCOMPARE(food, totalIncome + 2);
+    QCOMPARE(rowTexts(table, food).mid(2),
+             (QStringList{"0", "0", "50.5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "50.5"}));
+    const int totalExpense = rowNamed(table, QStringLiteral("Total expense"));
+    QCOMPARE(totalExpense, totalIncome + 22);
+    QCOMPARE(table->cellAt(totalIncome + 1, 0).rowSpan(), 21);
+    QCOMPARE(text(table, totalIncome + 1, 0), QStringLiteral(" E \n x \n p \n e \n n \n s \n e \n"));
+    QCOMPARE(text(table, totalExpense, 14), QStringLiteral("90.5"));
+
+    const int total = table->rows() - 1;
+    QCOMPARE(total, totalExpense + 1);
+    QCOMPARE(text(table, total, 0), QStringLiteral("Total"));
+    QCOMPARE(rowTexts(table, total).mid(2),
+             (QStringList{"150", "10", "-50.5", "0", "0", "0", "-40", "0", "0", "0", "0", "1.5e+06", "1.50007e+06"}));
+
+    // Cell backgrounds.
+    QCOMPARE(background(table, wages, 1), QColor(255, 230, 191));
+    QCOMPARE(background(table, wages, 5), QColor(255, 242, 222));
+    QCOMPARE(background(table, wages, 14), QColor(251, 166, 255));
+    QCOMPARE(background(table, food, 1), QColor(191, 255, 191));
+    QCOMPARE(background(table, food, 5), QColor(222, 255, 222));
+    QCOMPARE(background(table, totalIncome, 14), QColor(255, 206, 166));
+    QCOMPARE(background(table, total, 4), QColor(255, 206, 166));
+    QVERIFY(w.pBar_Evnt->isHidden());
+}
+
+void TestReports::periodBoundaries_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("column"); // -1: not in the year
+
+    QTest::newRow("month: midnight opening March") << 2 << "2010-03-01 00:00:00" << 4;
+    QTest::newRow("month: last second of February") << 2 << "2010-02-28 23:59:59" << 3;
+    QTest::newRow("month: first instant of the year") << 2 << "2010-01-01 00:00:00" << 2;
+    QTest::newRow("month: last second of the year") << 2 << "2010-12-31 23:59:59" << 13;
+    QTest::newRow("quarter: 15 March") << 1 << "2010-03-15 12:00:00" << 2;
+    QTest::newRow("quarter: midnight opening March") << 1 << "2010-03-01 00:00:00" << 2;
+    QTest::newRow("quarter: midnight opening April") << 1 << "2010-04-01 00:00:00" << 3;
+    QTest::newRow("quarter: 30 June") << 1 << "2010-06-30 18:00:00" << 3;
+    QTest::newRow("quarter: midnight opening July") << 1 << "2010-07-01 00:00:00" << 4;
+    QTest::newRow("quarter: 15 September") << 1 << "2010-09-15 08:00:00" << 4;
+    QTest::newRow("quarter: midnight opening October") << 1 << "2010-10-01 00:00:00" << 5;
+    QTest::newRow("quarter: last second of the year") << 1 << "2010-12-31 23:59:59" << 5;
+    QTest::newRow("quarter: next year") << 1 << "2011-01-01 00:00:00" << -1;
+    QTest::newRow("annual: last second of the year") << 0 << "2010-12-31 23:59:59" << 2;
+    QTest::newRow("annual: year before") << 0 << "2009-12-31 23:59:59" << -1;
+}
+
+void TestReports::periodBoundaries()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, date);
+    QFETCH(int, column);
+
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, date, 17, 0, 70);
+    addRecord(kCash, QStringLiteral("2010-05-20 10:00:00"), 94, 5, 0);
+    book.writeConfig();
+    MainWindow w;
+    w.dEdit_year->setDate(QDate(2010, 1, 1));
+    w.staticsMode = mode;
+    withChooser({0}, true, [&] { w.on_pBtn_statics_clicked(); });
+    QTextTable *table = tableOf(w.tBrowse_annual);
+    QVERIFY(table);
+    const int periods = mode == 2 ? 12 : mode == 1 ? 4 : 1;
+    QCOMPARE(table->columns(), periods + 3);
+    if (mode == 1)
+        QCOMPARE(rowTexts(table, 0).mid(2, 4), (QStringList{"First Quarter", "Second Quarter", "Third Quater",
+                                                             "Fourth Quater"}));
+
+    const int food = rowNamed(table, QStringLiteral("food"));
+    QVERIFY(food > 0);
+    for (int c = 2; c < periods + 2; ++c)
+        QCOMPARE(text(table, food, c), QLatin1String(c == column ? "70" : "0"));
+    // The year column is the sum of its periods: every record counted once.
+    QCOMPARE(text(table, food, periods + 2), QLatin1String(column > 0 ? "70" : "0"));
+    const int totalExpense = rowNamed(table, QStringLiteral("Total expense"));
+    QCOMPARE(text(table, totalExpense, periods + 2), QLatin1String(column > 0 ? "70" : "0"));
+    QCOMPARE(text(table, table->rows() - 1, periods + 2), QLatin1String(column > 0 ? "-65" : "5"));
+}
+
+void TestReports::noIncomeCategory()
+{
+    TestBook book;
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("DELETE FROM Vek_ItemOfInExp WHERE Type <> 0"));
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, QStringLiteral("2011-04-01 10:00:00"), 33, 0, 12);
+    book.writeConfig();
+    MainWindow w;
+    w.staticsMode = 1;
+    withChooser({0}, true, [&] { w.on_pBtn_statics_clicked(); });
+    QTextTable *table = tableOf(w.tBrowse_annual);
+    QVERIFY(table);
+    QCOMPARE(text(table, 1, 0), QStringLiteral("Total income"));
+    QCOMPARE(table->cellAt(1, 0).columnSpan(), 2);
+    QCOMPARE(rowTexts(table, 1).mid(2), (QStringList{"0", "0", "0", "0", "0"}));
+    QCOMPARE(text(table, 2, 0), QStringLiteral(" E \n x \n p \n e \n n \n s \n e \n"));
+    QCOMPARE(rowTexts(table, rowNamed(table, QStringLiteral("traffic"))).mid(2),
+             (QStringList{"0", "12", "0", "0", "12"}));
+    QCOMPARE(rowTexts(table, table->rows() - 1).mid(2), (QStringList{"0", "-12", "0", "0", "-12"}));
+}
+
+void TestReports::balanceSheet_data()
+{
+    QTest::addColumn<int>("accounts"); // how many of: cash, card, debit-credit, bank card
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    QTest::newRow("cash only") << 1
+                               << QList<QStringList>{
+                                      {"Assets", "Balance", "Total"},
+                                      {kCash, "2.5e+06", "2.5e+06"},
+                                      {"Liabilities", "Amount", "Total"},
+                                      {"Net Worth", "Amount", "Total"},
+                                      {"Total Assets", "2.5e+06", ""},
+                                      {"Total Liabilities", "-0", ""},
+                                      {"Net Worth", "", "2.5e+06"},
+                                  };
+    // Accounts in property order, whatever their names and types; the
+    // debit-and-credit account on both sides, the credit card once.
+    QTest::newRow("every kind") << 4
+                                << QList<QStringList>{
+                                       {"Assets", "Balance", "Total"},
+                                       {kCash, "2.5e+06", "2.5e+06"},
+                                       {"Loans", "500", "2.5005e+06"},
+                                       {"Bank", "1000", "2.5015e+06"},
+                                       {"Liabilities", "Amount", "Total"},
+                                       {"Visa", "-40", "-40"},
+                                       {"Loans", "200", "160"},
+                                       {"Net Worth", "Amount", "Total"},
+                                       {"Total Assets", "2.5015e+06", ""},
+                                       {"Total Liabilities", "-160", ""},
+                                       {"Net Worth", "", "2.50134e+06"},
+                                   };
+    QTest::newRow("negative liabilities") << 2
+                                          << QList<QStringList>{
+                                                 {"Assets", "Balance", "Total"},
+                                                 {kCash, "2.5e+06", "2.5e+06"},
+                                                 {"Liabilities", "Amount", "Total"},
+                                                 {"Visa", "-40", "-40"},
+                                                 {"Net Worth", "Amount", "Total"},
+                                                 {"Total Assets", "2.5e+06", ""},
+                                                 {"Total Liabilities", "-40", ""},
+                                                 {"Net Worth", "", "2.50004e+06"},
+                                             };
+}
+
+void TestReports::balanceSheet()
+{
+    QFETCH(int, accounts);
+    QFETCH(QList<QStringList>, rows);
+
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, QStringLiteral("2011-01-02 10:00:00"), 0, 2500000, 0);
+    if (accounts >= 2) {
+        QVERIFY(addAccount(QStringLiteral("Visa"), 3));
+        addRecord(QStringLiteral("Visa"), QStringLiteral("2011-01-03 10:00:00"), 3, 0, 40);
+    }
+    if (accounts >= 4) {
+        QVERIFY(addAccount(QStringLiteral("Loans"), 4));
+        addRecord(QStringLiteral("Loans"), QStringLiteral("2011-01-04 10:00:00"), 5, 0, 500);
+        addRecord(QStringLiteral("Loans"), QStringLiteral("2011-01-05 10:00:00"), 7, 200, 0);
+        QVERIFY(addAccount(QStringLiteral("Bank"), 2));
+        addRecord(QStringLiteral("Bank"), QStringLiteral("2011-01-06 10:00:00"), 0, 1000, 0);
+    }
+    book.writeConfig();
+    MainWindow w;
+    w.pBtn_computer->click();
+    QTextTable *table = tableOf(w.tBrowser_summarizing);
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 3);
+    QCOMPARE(table->format().border(), 1.0);
+    QList<QStringList> shown;
+    for (int r = 0; r < table->rows(); ++r)
+        shown << rowTexts(table, r);
+    QCOMPARE(shown, rows);
+    QVERIFY(w.pBar_Evnt->isHidden());
+}
+
+void TestReports::pageNavigation()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    QStandardItemModel menu;
+    for (int i = 0; i < 4; ++i)
+        menu.appendRow(new QStandardItem(QString::number(i)));
+
+    w.on_tView_statistics_clicked(menu.index(0, 0));
+    QCOMPARE(w.sWidget_report->currentIndex(), 0);
+    w.on_tView_statistics_clicked(menu.index(1, 0));
+    QCOMPARE(w.sWidget_report->currentIndex(), 1);
+    w.on_tView_statistics_clicked(menu.index(2, 0));
+    QCOMPARE(w.sWidget_report->currentIndex(), 1);
+
+    w.on_tView_analmenu_clicked(menu.index(1, 0));
+    QCOMPARE(w.ratioMode, 1);
+    QCOMPARE(w.lab_currentratio->text(), QStringLiteral("This calculation requires:Debit and Credit account."));
+    QCOMPARE(w.lab_expense->text(), QStringLiteral("Total debit:"));
+    QCOMPARE(w.lab_cr->text(), QStringLiteral("Asset liability ratio :"));
+    w.on_tView_analmenu_clicked(menu.index(2, 0));
+    QCOMPARE(w.ratioMode, 2);
+    QCOMPARE(w.lab_totalass->text(), QStringLiteral("Total debit:"));
+    QCOMPARE(w.lab_expense->text(), QStringLiteral("Annual income:"));
+    QCOMPARE(w.lab_cr->text(), QStringLiteral("Debt to Income ratio:"));
+    QVERIFY(w.lab_tip->text().contains(QLatin1String("enter total amount of  last year")));
+    w.on_tView_analmenu_clicked(menu.index(3, 0));
+    QCOMPARE(w.ratioMode, 2);
+    w.on_tView_analmenu_clicked(menu.index(0, 0));
+    QCOMPARE(w.ratioMode, 0);
+    QCOMPARE(w.lab_cr->text(), QStringLiteral("Current ratio :"));
+    QCOMPARE(w.sWidget_analysis->currentIndex(), 0);
+}
+
+void TestReports::typedRatios_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("assets");
+    QTest::addColumn<QString>("typedExpense");
+    QTest::addColumn<QString>("typedDebt");
+    QTest::addColumn<QString>("typedIncome");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("sentence");
+
+    const QString less = QStringLiteral("Ratio is less than 0.3 means that your income enough to repay. When "
+                                        "necessary, you can afford more debt!");
+    const QString greater = QStringLiteral("Ratio greater than 0.3 means that your ability to repay debt less!");
+
+    QTest::newRow("current ratio 30 months")
+        << 0 << 30000.0 << "12000" << "-1" << "-1" << "30000" << "12000" << "30 (Month)"
+        << "Your liquid assets can afford the cost of 30 months,The data is only for reference!";
+    QTest::newRow("current ratio, no expenditure")
+        << 0 << 30000.0 << "0" << "-1" << "-1" << "30000" << "0" << "-"
+        << "The annual expenditure is 0, so the current ratio can not be calculated. Enter last year's total "
+           "expenditure in the <Annual Expenditure> text box, or record last year's expenses in your accounts and "
+           "leave -1 there.";
+    QTest::newRow("asset liability 1/3")
+        << 1 << 30000.0 << "-1" << "10000" << "-1" << "30000" << "10000" << "0.333333"
+        << "This value is smaller the better, I hope you at a later date where the value decreased. This also "
+           "means that every dollar you have 0.333333 debt";
+    QTest::newRow("asset liability, no assets")
+        << 1 << 0.0 << "-1" << "10000" << "-1" << "0" << "10000" << "-"
+        << "The total assets are 0, so the asset liability ratio can not be calculated. Record the balances of "
+           "your cash, passbook, bank card or other accounts first.";
+    QTest::newRow("debt to income exactly 0.3") << 2 << 0.0 << "-1" << "3000" << "10000" << "3000" << "10000"
+                                                << "0.3" << greater;
+    QTest::newRow("debt to income below 0.3") << 2 << 0.0 << "-1" << " 2999.5" << "10000" << "2999.5"
+                                              << "10000" << "0.29995" << less;
+    QTest::newRow("debt to income 1/3") << 2 << 0.0 << "-1" << "1" << "3" << "1" << "3" << "0.333333"
+                                        << greater;
+    QTest::newRow("debt to income, nothing at all")
+        << 2 << 0.0 << "-1" << "0" << "0" << "0" << "0" << "-"
+        << "The annual income is 0, so the debt to income ratio can not be calculated. Enter last year's total "
+           "income in the <Annual income> text box, or record last year's income in your accounts and leave -1 "
+           "there.";
+    QTest::newRow("debt to income, unreadable income") << 2 << 0.0 << "-1" << "5" << "abc" << "5" << "0" << "-"
+        << "The annual income is 0, so the debt to income ratio can not be calculated. Enter last year's total "
+           "income in the <Annual income> text box, or record last year's income in your accounts and leave -1 "
+           "there.";
+}
+
+void TestReports::typedRatios()
+{
+    QFETCH(int, mode);
+    QFETCH(double, assets);
+    QFETCH(QString, typedExpense);
+    QFETCH(QString, typedDebt);
+    QFETCH(QString, typedIncome);
+
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    if (assets != 0.0)
+        addRecord(kCash, QStringLiteral("2011-01-02 10:00:00"), 0, assets, 0);
+    book.writeConfig();
+    MainWindow w;
+    QStandardItemModel menu;
+    for (int i = 0; i < 3; ++i)
+        menu.appendRow(new QStandardItem(QString::number(i)));
+    w.on_tView_analmenu_clicked(menu.index(mode, 0));
+    w.lEdit_annelexp->setText(typedExpense);
+    w.lEdit_totaldebit->setText(typedDebt);
+    w.lEdit_annualincome->setText(typedIncome);
+    w.pBtn_calculate->click();
+
+    QVERIFY(MsgBox::shown().isEmpty());
+    QTEST(w.lab_totalass_2->text(), "first");
+    QTEST(w.lab_expense_2->text(), "second");
+    QTEST(w.lab_cr_2->text(), "ratio");
+    QTEST(w.lab_currentratio->text(), "sentence");
+}
+
+void TestReports::ratiosFromBook()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, QStringLiteral("2010-03-03 10:00:00"), 94, 1000, 0);   // wages, last year
+    addRecord(kCash, QStringLiteral("2010-12-31 23:59:59"), 0, 600, 0);     // Deposit, last year
+    addRecord(kCash, QStringLiteral("2010-06-06 10:00:00"), 17, 0, 300);    // food, last year
+    addRecord(kCash, QStringLiteral("2010-06-07 10:00:00"), 18, 0, 200);    // full meal, last year
+    addRecord(kCash, QStringLiteral("2011-01-01 00:00:00"), 94, 5000, 0);   // this year
+    QVERIFY(addAccount(QStringLiteral("Visa"), 3));
+    addRecord(QStringLiteral("Visa"), QStringLiteral("2010-05-05 10:00:00"), 17, 0, 40);
+    QVERIFY(addAccount(QStringLiteral("Loans"), 4));
+    addRecord(QStringLiteral("Loans"), QStringLiteral("2010-01-04 10:00:00"), 5, 0, 500);
+    addRecord(QStringLiteral("Loans"), QStringLiteral("2010-01-05 10:00:00"), 7, 200, 0);
+    book.writeConfig();
+    MainWindow w;
+    QStandardItemModel menu;
+    for (int i = 0; i < 3; ++i)
+        menu.appendRow(new QStandardItem(QString::number(i)));
+
+    // Debt: the card's balance and the payable side of the debit-and-credit
+    // account; income: last year's wages and Deposit of the cash account.
+    w.on_tView_analmenu_clicked(menu.index(2, 0));
+    w.lEdit_totaldebit->setText(QStringLiteral(" -1 "));
+    w.lEdit_annualincome->setText(QStringLiteral("-1"));
+    QString title;
+    withChooser({0}, true, [&] { w.pBtn_calculate->click(); }, &title);
+    QCOMPARE(title, QStringLiteral("Last year's cash flow accounts"));
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("160"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("1600"));
+    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.1"));
+
+    // Assets leave the debit-and-credit account out: only the cash account.
+    w.on_tView_analmenu_clicked(menu.index(0, 0));
+    withChooser({0, 1}, true, [&] { w.pBtn_calculate->click(); });
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("6100"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("540"));
+    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("135.556 (Month)"));
+
+    w.on_tView_analmenu_clicked(menu.index(1, 0));
+    w.pBtn_calculate->click();
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("160"));
+    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.0262295"));
+    QVERIFY(MsgBox::shown().isEmpty());
+}
+
+void TestReports::ratioChooserCancelled()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, QStringLiteral("2011-01-02 10:00:00"), 0, 900, 0);
+    book.writeConfig();
+    MainWindow w;
+    w.lEdit_annelexp->setText(QStringLiteral("-1"));
+    w.ratioMode = 0;
+    withChooser({0}, false, [&] { w.pBtn_calculate->click(); });
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().first().title, QStringLiteral("Select Account"));
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("900"));
+    QCOMPARE(w.lab_expense_2->text(), QString());
+    QCOMPARE(w.lab_cr_2->text(), QString());
+    QCOMPARE(w.lab_currentratio->text(), QStringLiteral("Calculate last year's cash flow statement ..."));
+}
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"
