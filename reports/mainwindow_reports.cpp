@@ -48,6 +48,14 @@ void MainWindow::on_rBtn_bymoonth_clicked(bool checked)
 
 void MainWindow::on_tView_statistics_clicked(const QModelIndex &index)
 {
-    if (index.row() == 0 || index.row() == 1)
-        sWidget_report->setCurrentIndex(index.row());
+    // The menu lists "Annual Returns" before "Balance Sheet", the pages are
+    // in the other order: an item named after a page opens that page.
+    const QString text = index.data().toString();
+    int page = index.row();
+    if (text == tr("Balance Sheet"))
+        page = 0;
+    else if (text == tr("Annual Returns"))
+        page = 1;
+    if (page == 0 || page == 1)
+        sWidget_report->setCurrentIndex(page);
 }

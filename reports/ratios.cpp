@@ -111,7 +111,17 @@ bool lastYearTotal(MainWindow &w, int kind, double &total)
 
 void MainWindow::on_tView_analmenu_clicked(const QModelIndex &index)
 {
-    switch (index.row()) {
+    // The menu lists the ratios in the opposite order of their modes: an
+    // item named after a ratio selects that ratio.
+    const QString text = index.data().toString();
+    int row = index.row();
+    if (text == tr("Current ratio"))
+        row = 0;
+    else if (text == tr("Asset liability ratio"))
+        row = 1;
+    else if (text == tr("Debt to Income ratio"))
+        row = 2;
+    switch (row) {
     case 0:
         ratioMode = 0;
         lab_currentratio->setText(tr("This calculation requires two sources of data: Total assets and last year's "

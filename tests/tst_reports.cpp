@@ -129,6 +129,7 @@ private slots:
     void balanceSheet_data();
     void balanceSheet();
     void pageNavigation();
+    void menuItemsOpenWhatTheyName();
     void typedRatios_data();
     void typedRatios();
     void ratiosFromBook();
@@ -483,6 +484,42 @@ void TestReports::pageNavigation()
     QCOMPARE(w.ratioMode, 0);
     QCOMPARE(w.lab_cr->text(), QStringLiteral("Current ratio :"));
     QCOMPARE(w.sWidget_analysis->currentIndex(), 0);
+}
+
+// The program's own menus name their items in another order than the rows
+// of the pages and ratios: an item opens what it names.
+void TestReports::menuItemsOpenWhatTheyName()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    auto itemNamed = [](QAbstractItemView *view, const QString &name) {
+        const QModelIndexList found =
+            view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    };
+
+    w.tBox_menu->setCurrentIndex(2);
+    QModelIndex item = itemNamed(w.tView_statistics, QStringLiteral("Annual Returns"));
+    QVERIFY(item.isValid());
+    w.on_tView_statistics_clicked(item);
+    QCOMPARE(w.sWidget_report->currentWidget(), w.p_other);
+    item = itemNamed(w.tView_statistics, QStringLiteral("Balance Sheet"));
+    QVERIFY(item.isValid());
+    w.on_tView_statistics_clicked(item);
+    QCOMPARE(w.sWidget_report->currentWidget(), w.p_balancesheet);
+
+    w.tBox_menu->setCurrentIndex(3);
+    const QList<QPair<QString, int>> ratios{{QStringLiteral("Debt to Income ratio"), 2},
+                                            {QStringLiteral("Current ratio"), 0},
+                                            {QStringLiteral("Asset liability ratio"), 1}};
+    for (const auto &ratio : ratios) {
+        item = itemNamed(w.tView_analmenu, ratio.first);
+        QVERIFY(item.isValid());
+        w.on_tView_analmenu_clicked(item);
+        QCOMPARE(w.ratioMode, ratio.second);
+    }
+    QCOMPARE(w.lab_cr->text(), QStringLiteral("Asset liability ratio :"));
 }
 
 void TestReports::typedRatios_data()
