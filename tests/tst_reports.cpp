@@ -119,6 +119,7 @@ private slots:
     void init();
     void cleanup();
 
+    void staticstotalSumsOneGroup();
     void chooserListsAccountsInSelectionOrder();
     void cancelledChooserBuildsNothing();
     void emptySelectionGivesZeros();
@@ -145,6 +146,26 @@ void TestReports::init()
 void TestReports::cleanup()
 {
     Clock::setNow(QDateTime());
+}
+
+void TestReports::staticstotalSumsOneGroup()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    addRecord(kCash, QStringLiteral("2010-01-01 00:00:00"), 17, 1, 100);   // food, at the lower bound
+    addRecord(kCash, QStringLiteral("2010-12-31 23:59:59"), 18, 2, 20);    // full meal, at the upper bound
+    addRecord(kCash, QStringLiteral("2011-01-01 00:00:00"), 17, 4, 1000);  // after the range
+    addRecord(kCash, QStringLiteral("2010-06-01 00:00:00"), 27, 8, 3000);  // another group
+    const QString from = QStringLiteral("2010-01-01 00:00:00");
+    const QString to = QStringLiteral("2010-12-31 23:59:59");
+    Database store;
+    QCOMPARE(store.staticstotal(kCash, from, to, 1, 0), 120.0);
+    QCOMPARE(store.staticstotal(kCash, from, to, 1, 1), 3.0);
+    QCOMPARE(store.staticstotal(kCash, from, to, 99, 0), 0.0);          // a group without categories
+    QCOMPARE(store.staticstotal(QString(), from, to, 1, 0), -2.0);
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("DROP TABLE Vek_ItemOfInExp"));
+    QCOMPARE(store.staticstotal(kCash, from, to, 1, 0), -1.0);           // the id list can not be read
 }
 
 void TestReports::chooserListsAccountsInSelectionOrder()
