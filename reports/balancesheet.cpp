@@ -72,14 +72,11 @@ void MainWindow::showstatistics()
     for (int i = 0; i < count; ++i) {
         QCoreApplication::processEvents();
         const QString &type = types.at(i);
-        int side = -1;
-        if (type == QLatin1String("3"))
-            side = 0;
-        else if (type == QLatin1String("4"))
-            side = 1; // the payable side of a debit-and-credit account
-        if (side < 0)
+        if (type != QLatin1String("3") && type != QLatin1String("4"))
             continue;
-        const double balance = dataBase.readbalance(names.at(i), side);
+        // A credit card shows what is owed on it, so its spending lowers the
+        // net worth; a debit-and-credit account its payable side.
+        const double balance = dataBase.accountdebt(names.at(i), type.toInt());
         liabilities += balance;
         appendRow(table, {names.at(i), ReportFormat::number(balance), ReportFormat::number(liabilities)}, body);
         step();

@@ -46,10 +46,8 @@ double bookTotal(MainWindow &w, bool debts)
         if (type == QLatin1String("99"))
             continue;
         if (debts) {
-            if (type == QLatin1String("3"))
-                total += w.dataBase.readbalance(names.at(i), 0);
-            else if (type == QLatin1String("4"))
-                total += w.dataBase.readbalance(names.at(i), 1);
+            if (type == QLatin1String("3") || type == QLatin1String("4"))
+                total += w.dataBase.accountdebt(names.at(i), type.toInt());
         } else if (type != QLatin1String("3") && type != QLatin1String("4")) {
             total += w.dataBase.readbalance(names.at(i), 0);
         }

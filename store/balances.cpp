@@ -55,3 +55,14 @@ bool Database::accbalances(const QString &name, double balance)
     }
     return true;
 }
+
+double Database::accountdebt(const QString &name, int type)
+{
+    if (type == 3) {
+        const double balance = readbalance(name, 0);
+        return balance == 0 ? 0 : -balance;
+    }
+    if (type == 4)
+        return readbalance(name, 1);
+    return 0;
+}

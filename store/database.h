@@ -70,6 +70,10 @@ public:
     // --- Balances -----------------------------------------------------------
     double readbalance(const QString &name, int kind);
     bool accbalances(const QString &name, double balance);
+    // What the book owes on a liability account: the spent balance of a
+    // credit card (its balance with the sign turned, so spending raises the
+    // debt) or the payable side of a debit-and-credit account; 0 for others.
+    double accountdebt(const QString &name, int type);
 
     // --- Categories ---------------------------------------------------------
     bool iteminc(const QString &name, const QString &description);

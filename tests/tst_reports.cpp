@@ -419,23 +419,36 @@ void TestReports::balanceSheet_data()
                                        {"Loans", "500", "2.5005e+06"},
                                        {"Bank", "1000", "2.5015e+06"},
                                        {"Liabilities", "Amount", "Total"},
-                                       {"Visa", "-40", "-40"},
-                                       {"Loans", "200", "160"},
+                                       {"Visa", "40", "40"},
+                                       {"Loans", "200", "240"},
                                        {"Net Worth", "Amount", "Total"},
                                        {"Total Assets", "2.5015e+06", ""},
-                                       {"Total Liabilities", "-160", ""},
-                                       {"Net Worth", "", "2.50134e+06"},
+                                       {"Total Liabilities", "-240", ""},
+                                       {"Net Worth", "", "2.50126e+06"},
                                    };
-    QTest::newRow("negative liabilities") << 2
+    // Spending on a credit card is a debt: it lowers the net worth.
+    QTest::newRow("card spending") << 2
+                                   << QList<QStringList>{
+                                          {"Assets", "Balance", "Total"},
+                                          {kCash, "2.5e+06", "2.5e+06"},
+                                          {"Liabilities", "Amount", "Total"},
+                                          {"Visa", "40", "40"},
+                                          {"Net Worth", "Amount", "Total"},
+                                          {"Total Assets", "2.5e+06", ""},
+                                          {"Total Liabilities", "-40", ""},
+                                          {"Net Worth", "", "2.49996e+06"},
+                                      };
+    // An overpaid card is money the bank owes back: one minus sign only.
+    QTest::newRow("negative liabilities") << 3
                                           << QList<QStringList>{
                                                  {"Assets", "Balance", "Total"},
                                                  {kCash, "2.5e+06", "2.5e+06"},
                                                  {"Liabilities", "Amount", "Total"},
-                                                 {"Visa", "-40", "-40"},
+                                                 {"Visa", "-60", "-60"},
                                                  {"Net Worth", "Amount", "Total"},
                                                  {"Total Assets", "2.5e+06", ""},
-                                                 {"Total Liabilities", "-40", ""},
-                                                 {"Net Worth", "", "2.50004e+06"},
+                                                 {"Total Liabilities", "-60", ""},
+                                                 {"Net Worth", "", "2.50006e+06"},
                                              };
 }
 
@@ -450,6 +463,8 @@ void TestReports::balanceSheet()
     if (accounts >= 2) {
         QVERIFY(addAccount(QStringLiteral("Visa"), 3));
         addRecord(QStringLiteral("Visa"), QStringLiteral("2011-01-03 10:00:00"), 3, 0, 40);
+        if (accounts == 3)
+            addRecord(QStringLiteral("Visa"), QStringLiteral("2011-01-04 10:00:00"), 0, 100, 0);
     }
     if (accounts >= 4) {
         QVERIFY(addAccount(QStringLiteral("Loans"), 4));
@@ -642,7 +657,7 @@ void TestReports::ratiosFromBook()
     for (int i = 0; i < 3; ++i)
         menu.appendRow(new QStandardItem(QString::number(i)));
 
-    // Debt: the card's balance and the payable side of the debit-and-credit
+    // Debt: what is owed on the card and the payable side of the debit-and-credit
     // account; income: last year's wages and Deposit of the cash account.
     w.on_tView_analmenu_clicked(menu.index(2, 0));
     w.lEdit_totaldebit->setText(QStringLiteral(" -1 "));
@@ -650,9 +665,9 @@ void TestReports::ratiosFromBook()
     QString title;
     withChooser({0}, true, [&] { w.pBtn_calculate->click(); }, &title);
     QCOMPARE(title, QStringLiteral("Last year's cash flow accounts"));
-    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("160"));
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("240"));
     QCOMPARE(w.lab_expense_2->text(), QStringLiteral("1600"));
-    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.1"));
+    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.15"));
 
     // Assets leave the debit-and-credit account out: only the cash account.
     w.on_tView_analmenu_clicked(menu.index(0, 0));
@@ -663,8 +678,8 @@ void TestReports::ratiosFromBook()
 
     w.on_tView_analmenu_clicked(menu.index(1, 0));
     w.pBtn_calculate->click();
-    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("160"));
-    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.0262295"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("240"));
+    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.0393443"));
     QVERIFY(MsgBox::shown().isEmpty());
 }
 
