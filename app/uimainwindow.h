@@ -126,6 +126,9 @@ public:
 private:
     // Opens the connection on path and checks that it really is a book file.
     bool openBook(const QString &path);
+    // Refills the person, group and bank lists of the properties page after
+    // persons, banks or accounts changed, keeping what is chosen.
+    void refreshPropLists();
 };
 
 #endif

@@ -44,6 +44,9 @@ public:
     QStringList accnamelist();
     QStringList accnametypeidlist();
     QStringList accpersonlist();
+    // ID of the first person of that name (the one accpersonlist shows); -1
+    // when there is none.
+    int accpersonid(const QString &name);
     QStringList accrelationlist();
     QStringList accgrouplist();
     QStringList accactionbankcardlist();
