@@ -40,6 +40,7 @@ public:
     void showaccprop();
     void showstatistics();
     bool process_line(const QString &line);
+    bool modifytran(int id);
 
     // Bank combo boxes: connected to currentTextChanged by iniConnect (the
     // toolkit no longer has a text-carrying currentIndexChanged signal).
@@ -129,6 +130,10 @@ private:
     // Refills the person, group and bank lists of the properties page after
     // persons, banks or accounts changed, keeping what is chosen.
     void refreshPropLists();
+    // Shows the current account's ledger again after its records changed.
+    void requeryLedger();
+    // Writes a text to the debug log and shows it in the status bar.
+    void reportStatus(const QString &text);
 };
 
 #endif

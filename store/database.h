@@ -69,6 +69,9 @@ public:
     bool clear(const QString &table);
     QStringList accreadinfoall(const QString &table, int type, int id);
     int transfer(const QStringList &request);
+    // The ID the next row of an account table gets (ID rule); -1 when the
+    // table cannot be read.
+    int accnextid(const QString &table);
 
     // --- Balances -----------------------------------------------------------
     double readbalance(const QString &name, int kind);

@@ -1,0 +1,85 @@
+#ifndef UINEWINEXP_H
+#define UINEWINEXP_H
+
+#include <QDialog>
+#include <QStringList>
+
+#include "log/logfile.h"
+#include "store/database.h"
+#include "ui_uinewinexp.h"
+
+// The transaction dialog: adds an income or expense record to an account
+// (new mode) or changes one (modify mode). The account's layout decides which
+// fields are shown, how they are labelled and which categories are offered.
+// A record that names another account as its capital source is written as a
+// linked pair; shop and card-slip details go into their side tables.
+class NewInExp : public QDialog, private Ui::NewInExp
+{
+    Q_OBJECT
+public:
+    NewInExp(QWidget *parent, const QString &accName);
+    NewInExp(QWidget *parent, const QString &accName, int id);
+    ~NewInExp() override;
+
+    void initInface(int mode);
+    bool controlcheck();
+    // Result codes: 0 written, 1 record not written, 2 shop record written,
+    // 3 shop record failed, 4 card slip written, 5 card slip failed,
+    // 6 declined, refused or undone.
+    int insert();
+    int update();
+    bool strSqlExec() const { return saved; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_cBox_accInExp_currentIndexChanged(int index);
+    void on_cBox_itemOfInExp_currentIndexChanged(int index);
+    void on_rBtn_none_toggled(bool checked);
+    void on_rBtn_solidShop_toggled(bool checked);
+    void on_rBtn_networkShop_toggled(bool checked);
+    void on_pBtn_saveAndNew_clicked();
+    void on_pBtn_saveAndClose_clicked();
+    void on_pBtn_cancel_clicked();
+
+private:
+    void loadLists();
+    void loadRecord();
+    // Fills recordList positions 0-22; false for an account type without layout.
+    bool buildRecordList(bool forUpdate);
+    void buildShopList(int id);
+    void buildCardSlipList(int id);
+    bool refuse(QWidget *field, const QString &text);
+    void showFailure(int code, bool saveAndAdd);
+
+    QString accName;
+    int accType = 99;
+    int recordId = -1;
+    int swipeTypeId = 9;
+    int purchaseTypeId = 9;
+    int mode = 0;
+    bool saved = false;
+    QStringList recordList;
+    QStringList shopList;
+    QStringList cardSlipList;
+    QStringList recordInfo;
+    QStringList accNames;
+    QStringList accTypeIds;
+    QStringList cashItems;
+    QStringList passbookActions;
+    QStringList bankCardActions;
+    QStringList debitCreditActions;
+    QStringList persons;
+    QStringList grades;
+
+    // Modify mode: the category entry the record was loaded with and the side
+    // (income or expense) it was booked on.
+    int loadedCategoryIndex = -1;
+    bool loadedIncome = false;
+
+    Database dataBase;
+    Logfile log;
+};
+
+#endif
