@@ -582,11 +582,14 @@ int NewInExp::insert()
         recordList << source << QString::number(partnerId);
         if (!dataBase.insertshort(accName, accType, recordList))
             return 1;
+        // The partner books the amount on the other side, except between
+        // debit-credit records, and links back to the row just written.
+        QStringList partner = recordList;
         if (layout != 4)
-            recordList.swapItemsAt(2, 3);
-        recordList[23] = accName;
-        recordList[24] = QString::number(ownId);
-        if (!dataBase.insertshort(source, sourceType, recordList) || !pair.commit())
+            partner.swapItemsAt(2, 3);
+        partner[23] = accName;
+        partner[24] = QString::number(ownId);
+        if (!dataBase.insertshort(source, sourceType, partner) || !pair.commit())
             return 6;
     }
 

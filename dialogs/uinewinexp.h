@@ -29,6 +29,9 @@ public:
     int insert();
     int update();
     bool strSqlExec() const { return saved; }
+    // The field list of the record written or changed last (short form
+    // after an insert: the link at 23 and 24).
+    QStringList fieldList() const { return recordList; }
 
 protected:
     void changeEvent(QEvent *event) override;
