@@ -118,11 +118,16 @@ void SqlQueryModelBill::find(int type, const QString &clause, const QVariantList
     run(queryText + clause + QStringLiteral(" ORDER BY ExchangeDate"), values);
 }
 
-void SqlQueryModelBill::run(const QString &sql, const QVariantList &values)
+void SqlQueryModelBill::forgetNames() const
 {
     names.clear();
     namesLoaded = false;
     namesOk = false;
+}
+
+void SqlQueryModelBill::run(const QString &sql, const QVariantList &values)
+{
+    forgetNames();
     QSqlQuery query;
     if (query.prepare(sql)) {
         for (const QVariant &value : values)
@@ -149,6 +154,10 @@ bool SqlQueryModelBill::isCategoryColumn(int column) const
 void SqlQueryModelBill::loadNames() const
 {
     namesLoaded = true;
+    // The names hold for the cells painted before control returns to the
+    // event loop; a category renamed after that is read afresh.
+    QMetaObject::invokeMethod(
+        const_cast<SqlQueryModelBill *>(this), [this] { forgetNames(); }, Qt::QueuedConnection);
     QSqlQuery query;
     query.setForwardOnly(true);
     namesOk = query.exec(QStringLiteral("SELECT ID,ItemName FROM Vek_ItemOfInExp"));

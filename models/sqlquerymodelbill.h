@@ -35,9 +35,10 @@ private:
     void run(const QString &sql, const QVariantList &values);
     bool isCategoryColumn(int column) const;
     void loadNames() const;
+    void forgetNames() const;
 
-    // Category names for the result shown now: read once per result, so that
-    // painting a cell runs no statement.
+    // Category names for the cells shown now: read once per result and paint
+    // pass, so that painting a cell runs no statement.
     mutable QHash<int, QString> names;
     mutable bool namesLoaded = false;
     mutable bool namesOk = false;

@@ -418,6 +418,12 @@ void TestLedger::categoryCellEdges()
     QCOMPARE(model.data(model.index(0, 2), Qt::EditRole).toInt(), 17);
     QVERIFY(!model.data(QModelIndex()).isValid());
 
+    // A category renamed while the ledger is shown reads afresh once the
+    // event loop has run, without querying the ledger again.
+    SQL_OK(query, "UPDATE Vek_ItemOfInExp SET ItemName = 'groceries' WHERE ID = 17");
+    QCoreApplication::processEvents();
+    QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("groceries"));
+
     // Without a category table the ids themselves are shown.
     SQL_OK(query, "DROP TABLE Vek_ItemOfInExp");
     model.setQuery("Card", 2);
