@@ -413,7 +413,11 @@ void TestEndToEnd::wholeProgram()
         fill(dialog, {"ledit_bankname=River Bank", "ledit_add=1 River Road", "ledit_tel=555-0100",
                       "ledit_contact=Dora"});
         auto fileRan = whenModal<QFileDialog>([logo](QFileDialog *files) {
-            files->selectFile(logo);
+            // The typed name, not a click in the list: the list fills in
+            // the background and may not show the file yet.
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(logo);
             QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
         });
         press(dialog, "tBtn_browser");
