@@ -43,9 +43,9 @@ namespace {
 const QString now = QStringLiteral("2026-06-15 10:00:00");
 
 // Runs steps on the modal dialog of class T as soon as one is shown (looked
-// for every 10 ms, at most tries times); a dialog the steps leave open is
-// rejected, so the test cannot hang on it. The flag turns true once the
-// steps ran.
+// for every 10 ms, at most tries times); a dialog the steps leave open, or
+// another modal dialog still open when the tries run out, is rejected, so
+// the test cannot hang on it. The flag turns true once the steps ran.
 template <typename T>
 void whenModalWithin(const std::function<void(T *)> &steps, const std::shared_ptr<bool> &ran, int tries)
 {
@@ -57,6 +57,10 @@ void whenModalWithin(const std::function<void(T *)> &steps, const std::shared_pt
                 dialog->reject();
         } else if (tries > 0) {
             whenModalWithin<T>(steps, ran, tries - 1);
+        } else if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            // Not the dialog expected: closed, so that the test goes on
+            // (and fails on what it finds) instead of waiting for ever.
+            other->reject();
         }
     });
 }
