@@ -204,7 +204,10 @@ void MainWindow::createcashacc()
 
 void MainWindow::doNew()
 {
+    const QString before = db.databaseName();
     configwizard(configPath, 0);
+    if (db.databaseName() != before)
+        forgetShownAccount();
     modelMenu.clear();
     modelMenu.set();
     showaccmenu(0);
@@ -212,10 +215,24 @@ void MainWindow::doNew()
 
 void MainWindow::doOpen()
 {
+    const QString before = db.databaseName();
     configwizard(configPath, 1);
+    if (db.databaseName() != before)
+        forgetShownAccount();
     modelMenu.clear();
     modelMenu.set();
     showaccmenu(0);
+}
+
+void MainWindow::forgetShownAccount()
+{
+    // The account shown belonged to the book that was closed: nothing of it
+    // may stay on screen, or a later command would act on a name that the
+    // new book does not have (or names another account).
+    currentAccount.clear();
+    currentAccountType = -1;
+    modelBill.clear();
+    refreshPropLists();
 }
 
 void MainWindow::doHelp()

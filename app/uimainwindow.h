@@ -130,6 +130,8 @@ private:
     // Refills the person, group and bank lists of the properties page after
     // persons, banks or accounts changed, keeping what is chosen.
     void refreshPropLists();
+    // After another book was opened: no account is shown any more.
+    void forgetShownAccount();
     // Shows the current account's ledger again after its records changed.
     void requeryLedger();
     // Writes a text to the debug log and shows it in the status bar.

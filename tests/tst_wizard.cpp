@@ -431,11 +431,18 @@ void TestWizard::openSwitchesBook()
     TestBook book;
     book.writeConfig();
     MainWindow w;
+    // An account of the first book is on screen when the other book is opened.
+    w.on_tView_AccMenu_clicked(w.modelMenu.index(0, 0));
+    QVERIFY(!w.currentAccount.isEmpty());
+    QVERIFY(w.modelBill.columnCount() > 0);
     const QString other = otherBook(book);
     MsgBox::reset();
     openThroughWizard(other);
     w.doOpen();
     QVERIFY(MsgBox::shown().isEmpty());
+    QVERIFY(w.currentAccount.isEmpty());
+    QCOMPARE(w.currentAccountType, -1);
+    QCOMPARE(w.modelBill.columnCount(), 0);
     QVERIFY(w.db.isOpen());
     QCOMPARE(w.db.databaseName(), other);
     QCOMPARE(w.bookPath, other);
