@@ -58,7 +58,7 @@ void person::on_pBtn_saveAndClose_clicked()
         MsgBox::information(this, tr("Information"), tr(" \nTo have the same full name"));
         return;
     }
-    result = mode == 0 ? dataBase.personnew(name, relation) : dataBase.personmodify(name, relation, personId);
+    outcome = mode == 0 ? dataBase.personnew(name, relation) : dataBase.personmodify(name, relation, personId);
     accept();
 }
 

@@ -17,7 +17,7 @@ public:
     person(QWidget *parent, int id);
 
     void initerface();
-    bool strSqlExec() const { return result; }
+    bool strSqlExec() const { return outcome; }
 
 private slots:
     void on_pBtn_saveAndClose_clicked();
@@ -35,7 +35,7 @@ private:
     QStringList relations;
     int mode = 0;
     int personId = 0;
-    bool result = false;
+    bool outcome = false;
 };
 
 #endif

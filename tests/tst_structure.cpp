@@ -1,0 +1,967 @@
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+#include "app/clock.h"
+#include "app/msgbox.h"
+#include "app/uimainwindow.h"
+#include "dialogs/uiaddaccount.h"
+#include "dialogs/uibank.h"
+#include "dialogs/uiitemofinexp.h"
+#include "dialogs/uiperson.h"
+#include "store/database.h"
+#include "testsupport.h"
+
+namespace {
+
+// Runs fn on the next modal widget of type W once it is open. fn must close
+// it (or leave it to the code under test), so exec() returns.
+template <typename W>
+void onModal(std::function<void(W *)> fn, int tries = 500)
+{
+    QTimer::singleShot(10, [fn, tries] {
+        if (W *w = qobject_cast<W *>(QApplication::activeModalWidget()))
+            fn(w);
+        else if (tries > 0)
+            onModal<W>(fn, tries - 1);
+    });
+}
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qWarning("widget %s not found", name);
+    return w;
+}
+
+void setText(QWidget *d, const char *name, const QString &text)
+{
+    child<QLineEdit>(d, name)->setText(text);
+}
+
+void choose(QWidget *d, const char *name, const QString &text)
+{
+    QComboBox *box = child<QComboBox>(d, name);
+    const int at = box->findText(text);
+    if (at < 0 && !box->isEditable())
+        qWarning("entry %s not in %s", qPrintable(text), name);
+    if (at >= 0)
+        box->setCurrentIndex(at);
+    else
+        box->setEditText(text);
+}
+
+void click(QWidget *d, const char *name)
+{
+    child<QAbstractButton>(d, name)->click();
+}
+
+// Closes a dialog that a refused input left open.
+void closeIfOpen(QDialog *d)
+{
+    if (d->isVisible())
+        d->reject();
+}
+
+// What the new-account dialog is given.
+struct NewAccount {
+    QString name;
+    int type = 0;
+    QString memo = QStringLiteral("detail");
+    QString initial = QStringLiteral("100");
+    QString source;
+    QString group;
+    QString number;
+    QString rate;
+    QString operatorName;
+    QString tradeCode;
+    QString bank;
+    QString branch;
+    QString owner;
+};
+
+void fill(QDialog *d, const NewAccount &a)
+{
+    child<QComboBox>(d, "cBox_AccType")->setCurrentIndex(a.type);
+    setText(d, "lEdit_AccName", a.name);
+    setText(d, "lEdit_AccMemo", a.memo);
+    setText(d, "lEdit_InitAcc", a.initial);
+    setText(d, "lEdit_AccNumber", a.number);
+    setText(d, "lEdit_InterestRates", a.rate);
+    setText(d, "lEdit_Operator", a.operatorName);
+    setText(d, "lEdit_TradeCode", a.tradeCode);
+    if (!a.source.isEmpty())
+        choose(d, "cBox_SourceOfFunds", a.source);
+    if (!a.group.isEmpty())
+        choose(d, "cBox_AccGroup", a.group);
+    if (!a.bank.isEmpty())
+        choose(d, "cBox_Bank", a.bank);
+    if (!a.branch.isEmpty())
+        choose(d, "cBox_BankAdd", a.branch);
+    if (!a.owner.isEmpty())
+        choose(d, "cBox_AccOwners", a.owner);
+    child<QDateTimeEdit>(d, "dEdit_AccDate")
+        ->setDateTime(QDateTime::fromString(QStringLiteral("2026-03-04 05:06:07"), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// Adds an account through the main window's dialog; answers what lab_common
+// said when the dialog refused it (empty when it was accepted).
+QString addThroughWindow(MainWindow &w, const NewAccount &a)
+{
+    QString refusal;
+    onModal<QDialog>([&](QDialog *d) {
+        if (d->windowTitle() != QLatin1String("Add Account"))
+            qWarning("unexpected dialog %s", qPrintable(d->windowTitle()));
+        fill(d, a);
+        click(d, "pBtn_OK");
+        if (d->isVisible())
+            refusal = child<QLabel>(d, "lab_common")->text();
+        closeIfOpen(d);
+    });
+    w.on_tBtn_AddAcc_clicked();
+    return refusal;
+}
+
+bool tableExists(const QString &name)
+{
+    return TestBook::value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
+                               .arg(QString(name).replace(QLatin1Char('\''), QLatin1String("''"))))
+               .toInt()
+        == 1;
+}
+
+int rowCount(const QString &table)
+{
+    return TestBook::value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Database::quoteName(table))).toInt();
+}
+
+QVariant prop(const QString &account, const QString &column)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT %1 FROM Vek_AccProp WHERE AccName = ?").arg(column));
+    query.addBindValue(account);
+    if (query.exec() && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+QString writePng(const QString &dir, const QColor &color)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(color);
+    const QString file = dir + QStringLiteral("/logo.png");
+    image.save(file, "PNG");
+    return file;
+}
+
+// Picks file in the logo file dialog that the browse button opens; an empty
+// file cancels it.
+void pickLogo(QDialog *bank, const QString &file)
+{
+    onModal<QFileDialog>([file](QFileDialog *fd) {
+        if (file.isEmpty()) {
+            fd->reject();
+            return;
+        }
+        fd->selectFile(file);
+        static_cast<QDialog *>(fd)->accept();
+    });
+    click(bank, "tBtn_browser");
+}
+
+} // namespace
+
+class TestStructure : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void typeFieldSets_data();
+    void typeFieldSets();
+    void cashOpeningRecord();
+    void fundedOpening_data();
+    void fundedOpening();
+    void noOpeningRecord_data();
+    void noOpeningRecord();
+    void passbookCarriesBankFields();
+    void nameRefusals_data();
+    void nameRefusals();
+    void failedAccountLeavesNothing();
+
+    void categoryKinds_data();
+    void categoryKinds();
+    void categoryModify_data();
+    void categoryModify();
+    void categorySlots();
+
+    void personSameName_data();
+    void personSameName();
+    void bankLogo_data();
+    void bankLogo();
+    void bankModifyGivesLogo();
+    void bankCombos();
+
+    void propertiesRoundTrip_data();
+    void propertiesRoundTrip();
+    void renameCarriesAccount();
+    void renameToExistingChangesNothing();
+    void storedBalance_data();
+    void storedBalance();
+    void propertyListsFollowChanges();
+};
+
+void TestStructure::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal|not found|not in")));
+    Clock::setNow(QDateTime(QDate(2026, 3, 4), QTime(10, 0)));
+}
+
+void TestStructure::cleanup()
+{
+    Clock::setNow(QDateTime());
+}
+
+// --- New account --------------------------------------------------------------
+
+void TestStructure::typeFieldSets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("label");
+    // enabled: number, rate, operator, trade code, bank, source, initial
+    QTest::addColumn<QString>("enabled");
+    QTest::newRow("cash") << 0 << "Initial Amount" << "-----++";
+    QTest::newRow("passbook") << 1 << "Initial Amount" << "+++++++";
+    QTest::newRow("bank card") << 2 << "Initial Amount" << "+++-+++";
+    QTest::newRow("credit card") << 3 << "Credit Limit" << "+++-+++";
+    QTest::newRow("debit and credit") << 4 << "Initial Amount" << "-------";
+    QTest::newRow("other") << 5 << "Initial Amount" << "-----++";
+}
+
+void TestStructure::typeFieldSets()
+{
+    QFETCH(int, type);
+    QFETCH(QString, label);
+    QFETCH(QString, enabled);
+    TestBook book;
+    addaccount d(nullptr);
+    QCOMPARE(child<QComboBox>(&d, "cBox_AccType")->count(), 6);
+    // Coming from the credit card makes the label change back visible.
+    child<QComboBox>(&d, "cBox_AccType")->setCurrentIndex(3);
+    child<QComboBox>(&d, "cBox_AccType")->setCurrentIndex(type);
+    QCOMPARE(child<QLabel>(&d, "lab_InitAcc")->text(), label);
+    const char *names[] = {"lEdit_AccNumber", "lEdit_InterestRates", "lEdit_Operator", "lEdit_TradeCode",
+                           "cBox_Bank", "cBox_SourceOfFunds", "lEdit_InitAcc"};
+    QString shown;
+    for (const char *name : names)
+        shown += child<QWidget>(&d, name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+    QCOMPARE(shown, enabled);
+    QVERIFY(child<QLineEdit>(&d, "lEdit_AccName")->isEnabled());
+    QVERIFY(!child<QLabel>(&d, "lab_header")->pixmap().isNull());
+}
+
+void TestStructure::cashOpeningRecord()
+{
+    TestBook book;
+    Database store;
+    store.personnew(QStringLiteral("Ann"), QStringLiteral("self"));
+    store.personnew(QStringLiteral("Ben"), QStringLiteral("son"));
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Wallet");
+    a.group = QStringLiteral("Pocket");
+    a.owner = QStringLiteral("Ben");
+    QCOMPARE(addThroughWindow(w, a), QString());
+
+    QVERIFY(tableExists(QStringLiteral("Wallet")));
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT name FROM pragma_table_info('Wallet') WHERE cid = 5")),
+             QStringList{"NameOfCommodity"});
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("InitAcc")).toDouble(), 100.0);
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccBalances")).toDouble(), 100.0);
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccOwnersID")).toInt(), 1);
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccDate")).toString(), QString("2026-03-04 05:06:07"));
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccGroup")).toString(), QString("Pocket"));
+
+    QSqlQuery q;
+    SQL_OK(q, QStringLiteral("SELECT ExchangeDate, ItemOfInExp, Income, Expense, NameOfCommodity, Contributive, "
+                             "Description, AccName, AccNamID FROM Wallet"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QString("2026-03-04 05:06:07"));
+    QCOMPARE(q.value(1).toInt(), 16);
+    QCOMPARE(q.value(2).toDouble(), 100.0);
+    QCOMPARE(q.value(3).toDouble(), 0.0);
+    QCOMPARE(q.value(4).toString(), QString("Initial amount"));
+    QCOMPARE(q.value(5).toString(), QString("Ben"));
+    QCOMPARE(q.value(6).toString(), QString("detail"));
+    QCOMPARE(q.value(7).toString(), QString("Wallet"));
+    QCOMPARE(q.value(8).toInt(), -1);
+    QVERIFY(!q.next());
+
+    QVERIFY(book.logText().contains(QLatin1String("add account success")));
+    QCOMPARE(w.modelMenu.findItems(QStringLiteral("Wallet"), Qt::MatchRecursive).size(), 1);
+}
+
+void TestStructure::fundedOpening_data()
+{
+    QTest::addColumn<int>("sourceType");
+    QTest::addColumn<int>("newRows");
+    QTest::addColumn<int>("sourceRows");
+    QTest::newRow("from a cash account") << 0 << 1 << 1;
+    // A transfer out of a debit and credit account is answered 4: nothing is
+    // written, and the account still counts as added.
+    QTest::newRow("from a debit and credit account") << 4 << 0 << 0;
+}
+
+void TestStructure::fundedOpening()
+{
+    QFETCH(int, sourceType);
+    QFETCH(int, newRows);
+    QFETCH(int, sourceRows);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Home"), sourceType));
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Jar");
+    a.source = QStringLiteral("Home");
+    QCOMPARE(addThroughWindow(w, a), QString());
+
+    QVERIFY(tableExists(QStringLiteral("Jar")));
+    QCOMPARE(rowCount(QStringLiteral("Jar")), newRows);
+    QCOMPARE(rowCount(QStringLiteral("Home")), sourceRows);
+    QVERIFY(book.logText().contains(QLatin1String("add account success")));
+    if (newRows) {
+        QCOMPARE(TestBook::value(QStringLiteral("SELECT Income FROM Jar")).toDouble(), 100.0);
+        QCOMPARE(TestBook::value(QStringLiteral("SELECT Expense FROM Home")).toDouble(), 100.0);
+        QCOMPARE(TestBook::value(QStringLiteral("SELECT AccName FROM Jar")).toString(), QString("Home"));
+        QCOMPARE(TestBook::value(QStringLiteral("SELECT AccName FROM Home")).toString(), QString("Jar"));
+    }
+}
+
+void TestStructure::noOpeningRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<double>("storedInit");
+    QTest::newRow("credit card") << 3 << "5000" << 5000.0;
+    QTest::newRow("debit and credit") << 4 << "" << 0.0;
+}
+
+void TestStructure::noOpeningRecord()
+{
+    QFETCH(int, type);
+    QFETCH(QString, initial);
+    QFETCH(double, storedInit);
+    TestBook book;
+    Database().banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1);
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Plastic");
+    a.type = type;
+    a.initial = initial;
+    a.number = QStringLiteral("4000");
+    a.rate = QStringLiteral("0.5");
+    a.operatorName = QStringLiteral("me");
+    a.bank = type == 3 ? QStringLiteral("City Bank") : QString();
+    QCOMPARE(addThroughWindow(w, a), QString());
+    QVERIFY(tableExists(QStringLiteral("Plastic")));
+    QCOMPARE(rowCount(QStringLiteral("Plastic")), 0);
+    QCOMPARE(prop(QStringLiteral("Plastic"), QStringLiteral("accTypeID")).toInt(), type);
+    QCOMPARE(prop(QStringLiteral("Plastic"), QStringLiteral("InitAcc")).toDouble(), storedInit);
+    QCOMPARE(prop(QStringLiteral("Plastic"), QStringLiteral("AccBalances")).toDouble(), storedInit);
+    QVERIFY(book.logText().contains(QLatin1String("add account success")));
+}
+
+void TestStructure::passbookCarriesBankFields()
+{
+    TestBook book;
+    Database store;
+    store.banknew(QStringLiteral("Other Bank"), QStringLiteral("Elm Street"), QString(), QString(), -1);
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1);
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("South"), QString(), QString(), -1);
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Savings book");
+    a.type = 1;
+    a.initial = QStringLiteral("250.5");
+    a.number = QStringLiteral(" 6222 01 ");
+    a.rate = QStringLiteral("1.25");
+    a.operatorName = QStringLiteral("clerk");
+    a.tradeCode = QStringLiteral("T-9");
+    a.bank = QStringLiteral("City Bank");
+    a.branch = QStringLiteral("South");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    const QString name = QStringLiteral("Savings book");
+    QCOMPARE(prop(name, QStringLiteral("AccNumber")).toString(), QString("6222 01"));
+    QCOMPARE(prop(name, QStringLiteral("Bank")).toString(), QString("City Bank"));
+    QCOMPARE(prop(name, QStringLiteral("BankAddID")).toInt(), 2);
+    QCOMPARE(prop(name, QStringLiteral("InterestRates")).toDouble(), 1.25);
+    QSqlQuery q;
+    SQL_OK(q, QStringLiteral("SELECT Income, TradeCode, Operator, Checker FROM \"Savings book\""));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toDouble(), 250.5);
+    QCOMPARE(q.value(1).toString(), QString("T-9"));
+    QCOMPARE(q.value(2).toString(), QString("clerk"));
+    QCOMPARE(q.value(3).toString(), QString("clerk"));
+}
+
+void TestStructure::nameRefusals_data()
+{
+    const QString first = QStringLiteral("Account name is empty  or  Not to start with a digital");
+    const QString exists = QStringLiteral("Account name already exists ");
+    const QString store = QStringLiteral("<store>"); // the store's own reason
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("empty") << "" << "d" << "1" << first;
+    QTest::newRow("leading digit") << "1st purse" << "d" << "1" << first;
+    QTest::newRow("existing") << "Wallet" << "d" << "1" << exists;
+    QTest::newRow("existing after trimming") << "  Wallet " << "d" << "1" << exists;
+    QTest::newRow("only blanks") << "   " << "d" << "1" << store;
+    QTest::newRow("digit after blanks") << " 2nd" << "d" << "1" << store;
+    QTest::newRow("existing in other case") << "WALLET" << "d" << "1" << store;
+    QTest::newRow("system table") << "vek_accprop" << "d" << "1" << store;
+    QTest::newRow("sqlite prefix") << "sqlite_stat1" << "d" << "1" << store;
+    QTest::newRow("no detail") << "Purse" << "" << "1" << "Account detail is empty";
+    QTest::newRow("no initial amount") << "Purse" << "d" << "" << "Initial amount is empty";
+    QTest::newRow("blanks and quotes") << "My \"best\" 'purse'" << "d" << "1" << "";
+    QTest::newRow("non-Latin letters") << QString::fromUtf8("Épargne 家") << "d" << "1" << "";
+    QTest::newRow("prefix of a system table") << "Vek_Savings" << "d" << "1" << "";
+}
+
+void TestStructure::nameRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, memo);
+    QFETCH(QString, initial);
+    QFETCH(QString, refusal);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0));
+    book.writeConfig();
+    MainWindow w;
+    const QStringList before = TestBook::column(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name"));
+    const int accounts = rowCount(QStringLiteral("Vek_AccProp"));
+    NewAccount a;
+    a.name = name;
+    a.memo = memo;
+    a.initial = initial;
+    const QString shown = addThroughWindow(w, a);
+    if (refusal.isEmpty()) {
+        QCOMPARE(shown, QString());
+        QVERIFY(tableExists(name.trimmed()));
+        QCOMPARE(rowCount(name.trimmed()), 1);
+        QCOMPARE(prop(name.trimmed(), QStringLiteral("AccName")).toString(), name.trimmed());
+        return;
+    }
+    if (refusal == QLatin1String("<store>"))
+        refusal = Database().accountNameProblem(name);
+    QVERIFY(!refusal.isEmpty());
+    QCOMPARE(shown, refusal);
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")), before);
+    QCOMPARE(rowCount(QStringLiteral("Vek_AccProp")), accounts);
+}
+
+void TestStructure::failedAccountLeavesNothing()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    QSqlQuery q;
+    SQL_OK(q, QStringLiteral("CREATE TRIGGER no_props BEFORE INSERT ON Vek_AccProp "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    MsgBox::reset();
+    NewAccount a;
+    a.name = QStringLiteral("Doomed");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    QVERIFY(!tableExists(QStringLiteral("Doomed")));
+    QVERIFY(!prop(QStringLiteral("Doomed"), QStringLiteral("ID")).isValid());
+    QVERIFY(book.logText().contains(QLatin1String("add account failed")));
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QString("Add Account"));
+    QCOMPARE(w.modelMenu.findItems(QStringLiteral("Doomed"), Qt::MatchRecursive).size(), 0);
+}
+
+// --- Categories ---------------------------------------------------------------
+
+void TestStructure::categoryKinds_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("hierarchy");
+    QTest::addColumn<int>("type");
+    QTest::newRow("expense group before the income groups") << "rBtn_exp" << "" << 21 << 0;
+    QTest::newRow("income group") << "rBtn_in" << "" << 35 << 1;
+    QTest::newRow("expense subcategory") << "rBtn_beSub" << "-food" << 1 << 0;
+    QTest::newRow("income subcategory") << "rBtn_beSub" << "+wages" << 21 << 1;
+}
+
+void TestStructure::categoryKinds()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, parent);
+    QFETCH(int, hierarchy);
+    QFETCH(int, type);
+    TestBook book;
+    itemofinexp d(nullptr);
+    QVERIFY(!child<QPushButton>(&d, "pBtn_saveAndNew")->isEnabled());
+    QVERIFY(child<QRadioButton>(&d, "rBtn_in")->isChecked());
+    setText(&d, "lEdit_itemName", QStringLiteral("  pets "));
+    setText(&d, "lEdit_itemDec", QStringLiteral(" animals"));
+    child<QRadioButton>(&d, qPrintable(radio))->setChecked(true);
+    if (!parent.isEmpty())
+        choose(&d, "cBox_depItem", parent);
+    click(&d, "pBtn_saveAndClose");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QVERIFY(d.sfflag());
+    QSqlQuery q;
+    SQL_OK(q, QStringLiteral("SELECT hierarchy, Type, Description, Mark FROM Vek_ItemOfInExp WHERE ItemName = 'pets'"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), hierarchy);
+    QCOMPARE(q.value(1).toInt(), type);
+    QCOMPARE(q.value(2).toString(), QString("animals"));
+    QCOMPARE(q.value(3).toInt(), 1);
+}
+
+void TestStructure::categoryModify_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("subordinate");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("hierarchy");
+    QTest::addColumn<int>("type");
+    QTest::newRow("rename in its group") << 18 << true << "-food" << true << 1 << 0;
+    QTest::newRow("move to another expense group") << 18 << true << "-life" << true << 2 << 0;
+    QTest::newRow("move to an income group") << 18 << true << "+wages" << true << 21 << 1;
+    QTest::newRow("group head, not subordinate") << 17 << false << "-food" << false << 1 << 0;
+}
+
+void TestStructure::categoryModify()
+{
+    QFETCH(int, id);
+    QFETCH(bool, subordinate);
+    QFETCH(QString, parent);
+    QFETCH(bool, written);
+    QFETCH(int, hierarchy);
+    QFETCH(int, type);
+    TestBook book;
+    const QString oldName = Database().itemname(id);
+    itemofinexp d(nullptr, id);
+    // The dialog opens on the stored category, in its group.
+    QCOMPARE(child<QLineEdit>(&d, "lEdit_itemName")->text(), oldName);
+    QVERIFY(child<QRadioButton>(&d, "rBtn_exp")->isChecked());
+    QVERIFY(!child<QRadioButton>(&d, "rBtn_exp")->isEnabled());
+    QVERIFY(!child<QRadioButton>(&d, "rBtn_in")->isEnabled());
+    QCOMPARE(child<QComboBox>(&d, "cBox_depItem")->currentText(), QString("-food"));
+    QCOMPARE(child<QRadioButton>(&d, "rBtn_beSub")->isChecked(), id != 17);
+
+    setText(&d, "lEdit_itemName", QStringLiteral(" hearty meal "));
+    setText(&d, "lEdit_itemDec", QStringLiteral("lunch 'n' dinner"));
+    child<QRadioButton>(&d, "rBtn_beSub")->setChecked(subordinate);
+    choose(&d, "cBox_depItem", parent);
+    click(&d, "pBtn_saveAndClose");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.sfflag(), written);
+
+    const QStringList record = Database().iteminfo(id);
+    QCOMPARE(record.value(2), written ? QString("hearty meal") : oldName);
+    if (written)
+        QCOMPARE(record.value(4), QString("lunch 'n' dinner"));
+    QCOMPARE(record.value(1).toInt(), hierarchy);
+    QCOMPARE(record.value(3).toInt(), type);
+}
+
+void TestStructure::categorySlots()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    w.showItem();
+    onModal<QDialog>([](QDialog *d) {
+        if (d->windowTitle() != QLatin1String("Add Category"))
+            qWarning("unexpected dialog %s", qPrintable(d->windowTitle()));
+        setText(d, "lEdit_itemName", QStringLiteral("bonus"));
+        setText(d, "lEdit_itemDec", QStringLiteral("extra"));
+        click(d, "pBtn_saveAndClose");
+    });
+    w.on_pBtn_inExpNew_clicked();
+    const int id = TestBook::value(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'bonus'")).toInt();
+    QVERIFY(id >= 17);
+    // The refreshed list shows the new category; deleting it asks first.
+    const QModelIndexList found = w.modelItem.match(w.modelItem.index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    w.tView_itemOfInExp->setCurrentIndex(found.at(0));
+    MsgBox::reset();
+    MsgBox::queueAnswer(QMessageBox::No);
+    w.on_pBtn_inExpDel_clicked();
+    QCOMPARE(MsgBox::shown().at(0).text, QString("\nTo confirm the deletion of the Category records?"));
+    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'bonus'")).toInt() == 1);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    w.on_pBtn_inExpDel_clicked();
+    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'bonus'")).toInt() == 0);
+    QCOMPARE(w.modelItem.match(w.modelItem.index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly).size(), 0);
+}
+
+// --- Persons and banks ------------------------------------------------------------
+
+void TestStructure::personSameName_data()
+{
+    QTest::addColumn<int>("id"); // -1: new mode
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("message"); // empty: saved
+    QTest::addColumn<QString>("stored");
+    const QString same = QStringLiteral(" \nTo have the same full name");
+    QTest::newRow("new, existing name") << -1 << "Ann" << "friend" << same << "";
+    QTest::newRow("modify, unchanged name") << 1 << "Ben" << "son" << same << "";
+    QTest::newRow("modify, other person's name") << 1 << "Ann" << "son" << same << "";
+    QTest::newRow("new, empty name") << -1 << "  " << "friend" << "\nName input field can not be empty!" << "";
+    QTest::newRow("new, no relationship") << -1 << "Cat" << " " << "\nYou must specify the relationship between the person and you!" << "";
+    QTest::newRow("new, trimmed") << -1 << "  Cat " << "niece" << "" << "Cat";
+    QTest::newRow("new, other case") << -1 << "ann" << "friend" << "" << "ann";
+    QTest::newRow("modify, new name") << 1 << "Benjamin" << "son" << "" << "Benjamin";
+}
+
+void TestStructure::personSameName()
+{
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QFETCH(QString, relation);
+    QFETCH(QString, message);
+    QFETCH(QString, stored);
+    TestBook book;
+    Database store;
+    store.personnew(QStringLiteral("Ann"), QStringLiteral("self"));
+    store.personnew(QStringLiteral("Ben"), QStringLiteral("son"));
+    const int persons = rowCount(QStringLiteral("Vek_AccOwners"));
+    person d(nullptr, id < 0 ? 0 : id);
+    std::unique_ptr<person> fresh;
+    person *dialog = &d;
+    if (id < 0) {
+        fresh = std::make_unique<person>(nullptr);
+        dialog = fresh.get();
+    } else {
+        QCOMPARE(child<QLineEdit>(dialog, "ledit_name")->text(), QString("Ben"));
+        QCOMPARE(child<QComboBox>(dialog, "cbox_relation")->currentText(), QString("son"));
+    }
+    setText(dialog, "ledit_name", name);
+    child<QComboBox>(dialog, "cbox_relation")->setEditText(relation);
+    MsgBox::reset();
+    click(dialog, "pBtn_saveAndClose");
+    if (!message.isEmpty()) {
+        QCOMPARE(MsgBox::shown().size(), 1);
+        QCOMPARE(MsgBox::shown().at(0).title, QString("Information"));
+        QCOMPARE(MsgBox::shown().at(0).text, message);
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QCOMPARE(rowCount(QStringLiteral("Vek_AccOwners")), persons);
+        QCOMPARE(Database().person(1).value(1), QString("Ben"));
+        return;
+    }
+    QCOMPARE(MsgBox::shown().size(), 0);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(dialog->strSqlExec());
+    QCOMPARE(child<QLineEdit>(dialog, "ledit_name")->text(), stored);
+    QCOMPARE(rowCount(QStringLiteral("Vek_AccOwners")), persons + (id < 0 ? 1 : 0));
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT relation FROM Vek_AccOwners WHERE aName = '%1'").arg(stored)).toString(),
+             relation.trimmed());
+}
+
+void TestStructure::bankLogo_data()
+{
+    QTest::addColumn<bool>("withLogo");
+    QTest::newRow("without a logo") << false;
+    QTest::newRow("with a logo") << true;
+}
+
+void TestStructure::bankLogo()
+{
+    QFETCH(bool, withLogo);
+    TestBook book;
+    const QString png = writePng(book.path(), Qt::red);
+    Bank d(nullptr);
+    if (withLogo) {
+        pickLogo(&d, png);
+        QVERIFY(!child<QLabel>(&d, "lab_logopic")->pixmap().isNull());
+        // Cancelling a second choice keeps the picture.
+        pickLogo(&d, QString());
+        QVERIFY(!child<QLabel>(&d, "lab_logopic")->pixmap().isNull());
+    }
+    setText(&d, "ledit_bankname", QStringLiteral(" City Bank "));
+    setText(&d, "ledit_add", QStringLiteral("North"));
+    setText(&d, "ledit_tel", QStringLiteral("555"));
+    setText(&d, "ledit_contact", QStringLiteral("Ms Lee"));
+    click(&d, "pBtn_saveAndClose");
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(child<QLineEdit>(&d, "ledit_bankname")->text(), QString("City Bank"));
+
+    QSqlQuery q;
+    SQL_OK(q, QStringLiteral("SELECT tName, tAdd, tTel, tContact, tLogo FROM Vek_BankName"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QString("City Bank"));
+    QCOMPARE(q.value(1).toString(), QString("North"));
+    QCOMPARE(q.value(4).toInt(), withLogo ? 0 : -1);
+    QCOMPARE(rowCount(QStringLiteral("Vek_Logo")), withLogo ? 1 : 0);
+    if (withLogo) {
+        QImage stored;
+        QVERIFY(stored.loadFromData(TestBook::value(QStringLiteral("SELECT Logo FROM Vek_Logo WHERE ID = 0")).toByteArray(), "PNG"));
+        QCOMPARE(stored.pixelColor(5, 5), QColor(Qt::red));
+        // The modify dialog shows it again.
+        Bank again(nullptr, 0);
+        QCOMPARE(child<QLineEdit>(&again, "ledit_add")->text(), QString("North"));
+        QCOMPARE(child<QLabel>(&again, "lab_logopic")->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+}
+
+void TestStructure::bankModifyGivesLogo()
+{
+    TestBook book;
+    Database().banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1);
+    const QString png = writePng(book.path(), Qt::blue);
+    Bank d(nullptr, 0);
+    pickLogo(&d, png);
+    setText(&d, "ledit_add", QStringLiteral("North Square"));
+    click(&d, "pBtn_saveAndClose");
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT tAdd FROM Vek_BankName WHERE ID = 0")).toString(),
+             QString("North Square"));
+    // A bank that had no logo keeps the newly chosen one.
+    QCOMPARE(rowCount(QStringLiteral("Vek_Logo")), 1);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT tLogo FROM Vek_BankName WHERE ID = 0")).toInt(),
+             TestBook::value(QStringLiteral("SELECT ID FROM Vek_Logo")).toInt());
+}
+
+void TestStructure::bankCombos()
+{
+    TestBook book;
+    Database store;
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QStringLiteral("111"), QStringLiteral("Kim"), -1);
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("South"), QStringLiteral("222"), QStringLiteral("Lee"), -1);
+    book.writeConfig();
+    MainWindow w;
+    w.cBox_bank->setCurrentIndex(w.cBox_bank->findText(QStringLiteral("City Bank")));
+    QCOMPARE(w.cBox_bankAdd->count(), 3);
+    w.cBox_bankAdd->setCurrentIndex(2);
+    QCOMPARE(w.lEdit_bankTel->text(), QString("222"));
+    QCOMPARE(w.lEdit_bankContact->text(), QString("Lee"));
+    w.cBox_bankAdd->setCurrentIndex(0);
+    QCOMPARE(w.lEdit_bankTel->text(), QString());
+    QCOMPARE(w.lEdit_bankContact->text(), QString());
+    w.cBox_bank->setCurrentIndex(0);
+    QCOMPARE(w.cBox_bankAdd->count(), 0);
+}
+
+// --- Account properties -------------------------------------------------------------
+
+void TestStructure::propertiesRoundTrip_data()
+{
+    QTest::addColumn<bool>("removeSecondPerson");
+    QTest::addColumn<int>("ownerEntry"); // -1: leave as shown
+    QTest::addColumn<int>("storedOwner");
+    QTest::newRow("unchanged") << false << -1 << 3;
+    QTest::newRow("empty owner") << false << 0 << 0;
+    QTest::newRow("entry 3") << false << 3 << 2;
+    QTest::newRow("after a person was removed") << true << -1 << 3;
+    QTest::newRow("entry 2 after a person was removed") << true << 2 << 2;
+}
+
+void TestStructure::propertiesRoundTrip()
+{
+    QFETCH(bool, removeSecondPerson);
+    QFETCH(int, ownerEntry);
+    QFETCH(int, storedOwner);
+    TestBook book;
+    Database store;
+    for (const char *name : {"P0", "P1", "P2", "P3"})
+        store.personnew(QLatin1String(name), QStringLiteral("friend"));
+    if (removeSecondPerson)
+        store.persondel(1);
+    store.banknew(QStringLiteral("Other Bank"), QStringLiteral("Elm Street"), QStringLiteral("000"), QString(), -1);
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QStringLiteral("111"), QStringLiteral("Kim"), -1);
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("South"), QStringLiteral("222"), QStringLiteral("Lee"), -1);
+    QVERIFY(addAccount(QStringLiteral("Card"), 2, QStringLiteral("Daily"), QStringLiteral("10")));
+    QVERIFY(addAccount(QStringLiteral("Tin"), 0, QStringLiteral("Home")));
+    QSqlQuery q;
+    SQL_OK(q, QStringLiteral("UPDATE Vek_AccProp SET AccMemo = 'my card', AccNumber = '4000', AccCurrencyID = 1, "
+                             "Bank = 'City Bank', BankAddID = 2, InterestRates = 0.5, AccOwnersID = 3, CloseAcc = 1 "
+                             "WHERE AccName = 'Card'"));
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Card");
+    w.currentAccountType = 2;
+    w.showaccprop();
+
+    QCOMPARE(w.lEdit_accName->text(), QString("Card"));
+    QCOMPARE(w.lEdit_accMemo->text(), QString("my card"));
+    QCOMPARE(w.lEdit_accNumber->text(), QString("4000"));
+    QCOMPARE(w.cBox_accCurrency->currentIndex(), 1);
+    QCOMPARE(w.cBox_bank->currentText(), QString("City Bank"));
+    QCOMPARE(w.cBox_bankAdd->currentText(), QString("South"));
+    QCOMPARE(w.lEdit_bankTel->text(), QString("222"));
+    QCOMPARE(w.cBox_accOwners->currentText(), QString("P3"));
+    QCOMPARE(w.cBox_accGroup->currentText(), QString("Daily"));
+    QVERIFY(w.checkBox_closeAcc->isChecked());
+    QCOMPARE(w.lEdit_initAcc->text().toDouble(), 10.0);
+
+    if (ownerEntry >= 0)
+        w.cBox_accOwners->setCurrentIndex(ownerEntry);
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 0);
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("AccOwnersID")).toInt(), storedOwner);
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("BankAddID")).toInt(), 2);
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("Bank")).toString(), QString("City Bank"));
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("AccMemo")).toString(), QString("my card"));
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("AccCurrencyID")).toInt(), 1);
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("InterestRates")).toDouble(), 0.5);
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("AccGroup")).toString(), QString("Daily"));
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("CloseAcc")).toInt(), 1);
+    // The balance was recomputed from the (empty) ledger.
+    QCOMPARE(prop(QStringLiteral("Card"), QStringLiteral("AccBalances")).toDouble(), 0.0);
+    // The other account is untouched.
+    QCOMPARE(prop(QStringLiteral("Tin"), QStringLiteral("AccGroup")).toString(), QString("Home"));
+    QCOMPARE(prop(QStringLiteral("Tin"), QStringLiteral("AccOwnersID")).toInt(), 0);
+}
+
+void TestStructure::renameCarriesAccount()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0, QStringLiteral("Pocket")));
+    QVERIFY(Database().insert(QStringLiteral("Wallet"), 0,
+                              longRecord(QStringLiteral("2026-01-02 00:00:00"), 16, QStringLiteral("5"),
+                                         QStringLiteral("0"), QStringLiteral("Wallet"), -1)));
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Wallet");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    w.lEdit_accName->setText(QStringLiteral("Purse"));
+    w.lEdit_accMemo->setText(QStringLiteral("small purse"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 0);
+    QCOMPARE(w.currentAccount, QString("Purse"));
+    QVERIFY(!tableExists(QStringLiteral("Wallet")));
+    QCOMPARE(rowCount(QStringLiteral("Purse")), 1);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT AccName FROM Purse")).toString(), QString("Purse"));
+    QCOMPARE(prop(QStringLiteral("Purse"), QStringLiteral("AccMemo")).toString(), QString("small purse"));
+    QCOMPARE(prop(QStringLiteral("Purse"), QStringLiteral("AccBalances")).toDouble(), 5.0);
+    QVERIFY(!prop(QStringLiteral("Wallet"), QStringLiteral("ID")).isValid());
+    QCOMPARE(w.modelMenu.findItems(QStringLiteral("Purse"), Qt::MatchRecursive).size(), 1);
+    QCOMPARE(w.modelMenu.findItems(QStringLiteral("Wallet"), Qt::MatchRecursive).size(), 0);
+}
+
+void TestStructure::renameToExistingChangesNothing()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0));
+    QVERIFY(addAccount(QStringLiteral("Savings"), 0));
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Wallet");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    w.lEdit_accName->setText(QStringLiteral("Savings"));
+    w.lEdit_accMemo->setText(QStringLiteral("changed"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QString("Update failed"));
+    QCOMPARE(MsgBox::shown().at(0).text,
+             QString("\nUpdate Account name failed! \n Please check program directory debug.log for error messages"));
+    QCOMPARE(w.currentAccount, QString("Wallet"));
+    QVERIFY(tableExists(QStringLiteral("Wallet")));
+    QVERIFY(tableExists(QStringLiteral("Savings")));
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT AccName FROM Vek_AccProp ORDER BY ID")),
+             QStringList({"Wallet", "Savings"}));
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccMemo")).toString(), QString());
+}
+
+void TestStructure::storedBalance_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QStringList>("rows"); // category:income:expense
+    QTest::addColumn<double>("stored");
+    QTest::newRow("cash") << 0 << "0" << QStringList{"16:100:0", "20:0:30"} << 70.0;
+    QTest::newRow("credit card") << 3 << "5000" << QStringList{"20:0:1200"} << 6200.0;
+    QTest::newRow("debit and credit") << 4 << "0" << QStringList{"5:0:500", "7:200:0"} << 300.0;
+}
+
+void TestStructure::storedBalance()
+{
+    QFETCH(int, type);
+    QFETCH(QString, initial);
+    QFETCH(QStringList, rows);
+    QFETCH(double, stored);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Acc"), type, QString(), initial));
+    Database store;
+    int day = 1;
+    for (const QString &row : rows) {
+        const QStringList f = row.split(QLatin1Char(':'));
+        QVERIFY(store.insert(QStringLiteral("Acc"), type,
+                             longRecord(QStringLiteral("2026-01-0%1 00:00:00").arg(day++), f.at(0).toInt(), f.at(1),
+                                        f.at(2), QStringLiteral("Acc"), -1)));
+    }
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Acc");
+    w.currentAccountType = type;
+    MsgBox::reset();
+    w.updateAccBalances();
+    QCOMPARE(prop(QStringLiteral("Acc"), QStringLiteral("AccBalances")).toDouble(), stored);
+    w.updateAccBalances(1);
+    QCOMPARE(prop(QStringLiteral("Acc"), QStringLiteral("AccBalances")).toDouble(), 0.0);
+    QCOMPARE(MsgBox::shown().size(), 0);
+}
+
+void TestStructure::propertyListsFollowChanges()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    onModal<QDialog>([](QDialog *d) {
+        setText(d, "ledit_name", QStringLiteral("Dora"));
+        child<QComboBox>(d, "cbox_relation")->setEditText(QStringLiteral("aunt"));
+        click(d, "pBtn_saveAndClose");
+    });
+    w.on_pBtn_personNew_clicked();
+    QVERIFY(w.cBox_accOwners->findText(QStringLiteral("Dora")) > 0);
+
+    onModal<QDialog>([](QDialog *d) {
+        setText(d, "ledit_bankname", QStringLiteral("Harbour Bank"));
+        setText(d, "ledit_add", QStringLiteral("Quay 1"));
+        click(d, "pBtn_saveAndClose");
+    });
+    w.on_pBtn_organnew_clicked();
+    QVERIFY(w.cBox_bank->findText(QStringLiteral("Harbour Bank")) > 0);
+
+    NewAccount a;
+    a.name = QStringLiteral("Trip fund");
+    a.group = QStringLiteral("Travel");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    QVERIFY(w.cBox_accGroup->findText(QStringLiteral("Travel")) > 0);
+}
+
+QTEST_MAIN(TestStructure)
+#include "tst_structure.moc"
