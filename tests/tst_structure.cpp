@@ -168,18 +168,32 @@ QString writePng(const QString &dir, const QColor &color)
     return file;
 }
 
-// Picks file in the logo file dialog that the browse button opens; an empty
-// file cancels it.
-void pickLogo(QDialog *bank, const QString &file)
+// Chooses file in the open file dialog; offered again while the dialog does
+// not take it.
+void acceptFile(const QString &file, int tries = 50)
 {
-    onModal<QFileDialog>([file](QFileDialog *fd) {
+    onModal<QFileDialog>([file, tries](QFileDialog *fd) {
         if (file.isEmpty()) {
             fd->reject();
             return;
         }
-        fd->selectFile(file);
+        // Typed as a full path, as a user may do: the dialog's list of the
+        // folder is filled in the background and cannot be relied on.
+        if (QLineEdit *edit = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(file);
+        else
+            fd->selectFile(file);
         static_cast<QDialog *>(fd)->accept();
+        if (fd->isVisible() && tries > 0)
+            acceptFile(file, tries - 1);
     });
+}
+
+// Picks file in the logo file dialog that the browse button opens; an empty
+// file cancels it.
+void pickLogo(QDialog *bank, const QString &file)
+{
+    acceptFile(file);
     click(bank, "tBtn_browser");
 }
 
@@ -189,6 +203,7 @@ class TestStructure : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -225,6 +240,11 @@ private slots:
     void storedBalance();
     void propertyListsFollowChanges();
 };
+
+void TestStructure::initTestCase()
+{
+    Q_INIT_RESOURCE(main);
+}
 
 void TestStructure::init()
 {
@@ -569,11 +589,12 @@ void TestStructure::categoryModify()
     itemofinexp d(nullptr, id);
     // The dialog opens on the stored category, in its group.
     QCOMPARE(child<QLineEdit>(&d, "lEdit_itemName")->text(), oldName);
-    QVERIFY(child<QRadioButton>(&d, "rBtn_exp")->isChecked());
+    // A subcategory shows Subordinate, a group head its type.
+    QCOMPARE(child<QRadioButton>(&d, "rBtn_beSub")->isChecked(), id != 17);
+    QCOMPARE(child<QRadioButton>(&d, "rBtn_exp")->isChecked(), id == 17);
     QVERIFY(!child<QRadioButton>(&d, "rBtn_exp")->isEnabled());
     QVERIFY(!child<QRadioButton>(&d, "rBtn_in")->isEnabled());
     QCOMPARE(child<QComboBox>(&d, "cBox_depItem")->currentText(), QString("-food"));
-    QCOMPARE(child<QRadioButton>(&d, "rBtn_beSub")->isChecked(), id != 17);
 
     setText(&d, "lEdit_itemName", QStringLiteral(" hearty meal "));
     setText(&d, "lEdit_itemDec", QStringLiteral("lunch 'n' dinner"));
@@ -600,12 +621,12 @@ void TestStructure::categorySlots()
     onModal<QDialog>([](QDialog *d) {
         if (d->windowTitle() != QLatin1String("Add Category"))
             qWarning("unexpected dialog %s", qPrintable(d->windowTitle()));
-        setText(d, "lEdit_itemName", QStringLiteral("bonus"));
+        setText(d, "lEdit_itemName", QStringLiteral("lottery prize"));
         setText(d, "lEdit_itemDec", QStringLiteral("extra"));
         click(d, "pBtn_saveAndClose");
     });
     w.on_pBtn_inExpNew_clicked();
-    const int id = TestBook::value(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'bonus'")).toInt();
+    const int id = TestBook::value(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'lottery prize'")).toInt();
     QVERIFY(id >= 17);
     // The refreshed list shows the new category; deleting it asks first.
     const QModelIndexList found = w.modelItem.match(w.modelItem.index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly);
@@ -615,10 +636,10 @@ void TestStructure::categorySlots()
     MsgBox::queueAnswer(QMessageBox::No);
     w.on_pBtn_inExpDel_clicked();
     QCOMPARE(MsgBox::shown().at(0).text, QString("\nTo confirm the deletion of the Category records?"));
-    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'bonus'")).toInt() == 1);
+    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'lottery prize'")).toInt() == 1);
     MsgBox::queueAnswer(QMessageBox::Yes);
     w.on_pBtn_inExpDel_clicked();
-    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'bonus'")).toInt() == 0);
+    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'lottery prize'")).toInt() == 0);
     QCOMPARE(w.modelItem.match(w.modelItem.index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly).size(), 0);
 }
 
