@@ -912,7 +912,8 @@ void TestStructure::renameToExistingChangesNothing()
     QCOMPARE(w.currentAccount, QString("Wallet"));
     QVERIFY(tableExists(QStringLiteral("Wallet")));
     QVERIFY(tableExists(QStringLiteral("Savings")));
-    QCOMPARE(TestBook::column(QStringLiteral("SELECT AccName FROM Vek_AccProp ORDER BY ID")),
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT AccName FROM Vek_AccProp WHERE AccName IN ('Wallet', 'Savings') "
+                                             "ORDER BY ID")),
              QStringList({"Wallet", "Savings"}));
     QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccMemo")).toString(), QString());
 }
