@@ -299,6 +299,8 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
             return;
         }
         currentAccount = newName;
+        // The ledger's query still names the old table.
+        modelBill.setQuery(currentAccount, currentAccountType);
         modelMenu.clear();
         modelMenu.set();
         showaccmenu(0);

@@ -871,9 +871,11 @@ void TestStructure::renameCarriesAccount()
                                          QStringLiteral("0"), QStringLiteral("Wallet"), -1)));
     book.writeConfig();
     MainWindow w;
-    w.currentAccount = QStringLiteral("Wallet");
-    w.currentAccountType = 0;
-    w.showaccprop();
+    // Opened from the tree, as the user does.
+    const QList<QStandardItem *> items = w.modelMenu.findItems(QStringLiteral("Wallet"), Qt::MatchRecursive);
+    QCOMPARE(items.size(), 1);
+    w.on_tView_AccMenu_clicked(items.at(0)->index());
+    QCOMPARE(w.lEdit_accName->text(), QString("Wallet"));
     w.lEdit_accName->setText(QStringLiteral("Purse"));
     w.lEdit_accMemo->setText(QStringLiteral("small purse"));
     MsgBox::reset();
@@ -887,6 +889,9 @@ void TestStructure::renameCarriesAccount()
     QCOMPARE(prop(QStringLiteral("Purse"), QStringLiteral("AccBalances")).toDouble(), 5.0);
     QVERIFY(!prop(QStringLiteral("Wallet"), QStringLiteral("ID")).isValid());
     QCOMPARE(w.modelMenu.findItems(QStringLiteral("Purse"), Qt::MatchRecursive).size(), 1);
+    // The ledger reads the renamed table.
+    QVERIFY(w.modelBill.queryText.contains(QLatin1String("\"Purse\"")));
+    QCOMPARE(w.modelBill.rowCount(), 1);
     QCOMPARE(w.modelMenu.findItems(QStringLiteral("Wallet"), Qt::MatchRecursive).size(), 0);
 }
 
