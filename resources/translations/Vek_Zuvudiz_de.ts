@@ -2,715 +2,1462 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AbountDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://www.vekplan.org/&quot;&gt;https://www.vekplan.org/&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://www.vekplan.org/&quot;&gt;https://www.vekplan.org/&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan  %1&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan  %1&lt;/b&gt;&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Base on  Qt %3  
+
+Built on    %1
+
+Built Version   %2 
+
+Copyright (C) 2010 the Vek Personal Radired Plan authors. All rights reserved.
+
+Vek Personal Radired Plan is a cross-platform internationalization of the personal Radired management software.
+</source>
+        <translation>Basiert auf  Qt %3  
+
+Erstellt am    %1
+
+Version   %2 
+
+Copyright (C) 2010 die Autoren von Vek Personal Radired Plan. Alle Rechte vorbehalten.
+
+Vek Personal Radired Plan ist eine plattformübergreifende, mehrsprachige Software für die persönliche Finanzverwaltung.
+</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>The account name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontoname ist leer.</translation>
     </message>
     <message>
         <source>The account name can not start with a digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontoname darf nicht mit einer Ziffer beginnen.</translation>
     </message>
     <message>
         <source>The account name is reserved for the book itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Kontoname ist für das Haushaltsbuch selbst reserviert.</translation>
     </message>
     <message>
         <source>An account or table of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Konto oder eine Tabelle mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>New Account command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen des Kontos fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Rename the data sheet did not complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen der Kontotabelle nicht abgeschlossen</translation>
     </message>
     <message>
         <source>account properties  update command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren der Kontoeigenschaften fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Rename the data sheet was completed but did not update the account properties of the corresponding account name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontotabelle umbenannt, die Kontoeigenschaften zu diesem Kontonamen wurden aber nicht aktualisiert</translation>
     </message>
     <message>
         <source>Rename the data sheet to complete and update the account properties  of the corresponding account name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontotabelle umbenannt und Kontoeigenschaften zu diesem Kontonamen aktualisiert</translation>
     </message>
     <message>
         <source>account name is NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoname ist leer</translation>
     </message>
     <message>
         <source>dected account is exist command failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen, ob das Konto existiert, fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>%1 account no exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto %1 existiert nicht</translation>
     </message>
     <message>
         <source>get account ID command failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragen der Konto-ID fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>get account last ID command failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragen der letzten Konto-ID fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>get account owner ID error--&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abfragen der Kontoinhaber-ID--&gt;: %1</translation>
     </message>
     <message>
         <source>get account owner error--&gt;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abfragen des Kontoinhabers--&gt;: %1</translation>
     </message>
     <message>
         <source>Get account attribute information failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Kontoeigenschaften fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>failedd to obtain property</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoeigenschaften konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>Books attribute update command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren der Eigenschaften im Haushaltsbuch fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>account:%1 error:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto:%1 Fehler:%2</translation>
     </message>
     <message>
         <source>no such account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto nicht vorhanden</translation>
     </message>
     <message>
         <source>account :%1 bal:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto :%1 Saldo:%2</translation>
     </message>
     <message>
         <source>Account the balance of the property and the last date of update failedd</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren von Saldo und letztem Buchungsdatum in den Kontoeigenschaften fehlgeschlagen</translation>
     </message>
     <message>
         <source>Add a category of income type failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen einer Einnahmenkategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Add a category of income type of insert record failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen der Einnahmenkategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Add a category type of expenditure failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen einer Ausgabenkategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Add a category type of expenditure item ID of income after the move failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen einer Ausgabenkategorie: Verschieben der Einnahmenkategorien fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Add a category type of expenditure insert record failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen der Ausgabenkategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Add a category subordinate type failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen einer Unterkategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Add a category subordinate type of insert records failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen der Unterkategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Repair category information failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern der Kategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Update categories failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren der Kategorien fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Access to categories of information failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Kategoriedaten fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Get category name failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Kategorienamens fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>
 Can not delete the system built-in categories</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Vom System vorgegebene Kategorien können nicht gelöscht werden</translation>
     </message>
     <message>
         <source>Remove category failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der Kategorie fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>get category id list error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Kategorie-IDs: %1</translation>
     </message>
     <message>
         <source>category id,heri,type get error:--&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen von Kategorie-ID, Hierarchie und Art:--&gt;</translation>
     </message>
     <message>
         <source>get all Category error:: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen aller Kategorien:: %1 </translation>
     </message>
     <message>
         <source>get Category error: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Kategorie: %1 </translation>
     </message>
     <message>
         <source>you have sucees link lib!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zur Datenbank hergestellt!</translation>
     </message>
     <message>
         <source>New staff records command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen der Person fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Modify the personnel records of instruction failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern der Person fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>delete personnel record command failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der Person fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Back to personnel information failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Personendaten fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>New Banking Directive record instruction failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen der Bank fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Modify the Banking Directive record instruction failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern der Bank fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>delete bank record command failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen der Bank fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Back to bank information recording instruction command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Bankdaten fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>get logo ID error: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Logo-ID: %1 </translation>
     </message>
     <message>
         <source>insert logo error: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Einfügen des Logos: %1 </translation>
     </message>
     <message>
         <source>modify logo error: %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Ändern des Logos: %1 </translation>
     </message>
     <message>
         <source>Insert record failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen der Buchung fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>How To Buy Get ID command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der ID des Einkaufsbelegs fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Purchase method in the table insert records command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen des Einkaufsbelegs fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Credit card to obtain ID command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der ID des Kartenbelegs fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Credit card records in the table insert command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen des Kartenbelegs fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Account property to obtain ID command failedd:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der ID der Kontoeigenschaften fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Account attribute table to insert records command failedd:%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>current account:%1 record %2 is linked to %3 record %4, which does not link back: the link is stale and the record is changed alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen der Kontoeigenschaften fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Insert Record function, the parameters of the content is less than zero ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz einfügen: keine Felder übergeben ...</translation>
     </message>
     <message>
         <source>current account:%1update %2 record failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Konto:%1 Ändern von Datensatz %2 fehlgeschlagen</translation>
     </message>
     <message>
         <source>account update record failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern des Datensatzes fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Vek_PurchaseType Update faiile:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek_PurchaseType: Aktualisieren fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>Vek_SwipeTheCard Update failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek_SwipeTheCard: Aktualisieren fehlgeschlagen:%1</translation>
     </message>
     <message>
         <source>current account:%1 delete  %2 record failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Konto:%1 Löschen von Datensatz %2 fehlgeschlagen</translation>
     </message>
     <message>
         <source>delete record  %1 failed:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von Datensatz %1 fehlgeschlagen:%2</translation>
     </message>
     <message>
         <source>dected account is assia buy mode and swipe the card mode error:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Prüfen der Einkaufs- und Kartenbelege des Kontos:%1</translation>
     </message>
     <message>
         <source>clear record failed:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren des Kontos fehlgeschlagen:%1</translation>
+    </message>
+    <message>
+        <source>Insert Record function, the parameters of the content is less than zero ... ...</source>
+        <translation>Datensatz einfügen: keine Felder übergeben ... ...</translation>
+    </message>
+    <message>
+        <source>current account:%1 record %2 is linked to %3 record %4, which does not link back: the stale link is ignored and that record is left alone</source>
+        <translation>Aktuelles Konto:%1 Datensatz %2 ist mit %3 Datensatz %4 verknüpft, der nicht zurückverweist: die veraltete Verknüpfung wird ignoriert, jener Datensatz bleibt unverändert</translation>
     </message>
 </context>
 <context>
     <name>Logfile</name>
     <message>
         <source>log file can not open------&gt;error</source>
-        <translation type="unfinished"></translation>
+        <translation>Logdatei kann nicht geöffnet werden------&gt;Fehler</translation>
     </message>
     <message>
         <source>%1 :-------&gt;exit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 :-------&gt;Ende</translation>
     </message>
     <message>
         <source>  start......</source>
-        <translation type="unfinished"></translation>
+        <translation>  Start......</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Vek Personal Radired Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vek Personal Radired Plan</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Add Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Financial Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahlen</translation>
     </message>
     <message>
         <source>Bookkeeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchführung</translation>
     </message>
     <message>
         <source>Add Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchung erfassen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbuchung</translation>
     </message>
     <message>
         <source>Verification</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoabgleich</translation>
     </message>
     <message>
         <source>Exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungstausch</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Account Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoeigenschaften</translation>
     </message>
     <message>
         <source>Account Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoname</translation>
     </message>
     <message>
         <source>Close Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto schließen</translation>
     </message>
     <message>
         <source>Account Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontodetails</translation>
     </message>
     <message>
         <source>Account No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontonummer</translation>
     </message>
     <message>
         <source>Account Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoart</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Exchange Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselkurs</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Bank Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankanschrift</translation>
     </message>
     <message>
         <source>Interest Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinssatz</translation>
     </message>
     <message>
         <source>Telephone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansprechpartner</translation>
     </message>
     <message>
         <source>Initial amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Open Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnungsdatum</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Saldo</translation>
     </message>
     <message>
         <source>Last Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Buchung</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber</translation>
     </message>
     <message>
         <source>Account Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontogruppe</translation>
     </message>
     <message>
         <source>Update Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften speichern</translation>
     </message>
     <message>
         <source>Interface settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Interface Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil der Oberfläche</translation>
     </message>
     <message>
         <source> Category</source>
-        <translation type="unfinished"></translation>
+        <translation> Kategorie</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Personnel</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#550000;&quot;&gt;Balance Sheet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#550000;&quot;&gt;Bilanz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit:</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Ｍonthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Annual</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Current Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquiditätsgrad</translation>
     </message>
     <message>
         <source>Total assets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtvermögen:</translation>
     </message>
     <message>
         <source>Annual expenditure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahresausgaben:</translation>
     </message>
     <message>
         <source>Current ratio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Liquiditätsgrad :</translation>
     </message>
     <message>
         <source>-1</source>
-        <translation type="unfinished"></translation>
+        <translation>-1</translation>
     </message>
     <message>
         <source>Total debit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtschulden:</translation>
     </message>
     <message>
         <source>Annual income:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreseinnahmen:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>New(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu(&amp;N)</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Open(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen(&amp;O)</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Import(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren(&amp;I)</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Quit(&amp;Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden(&amp;B)</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>Find(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen(&amp;S)</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>Verification of account</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoabgleich</translation>
     </message>
     <message>
         <source>Add Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchung hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Alt+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Alt+N</translation>
     </message>
     <message>
         <source>Modify Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchung ändern</translation>
     </message>
     <message>
         <source>Delete Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchung löschen</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Clear Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Buchungen löschen</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie hinzufügen</translation>
     </message>
     <message>
         <source>Modify Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie ändern</translation>
     </message>
     <message>
         <source>Remove Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie entfernen</translation>
     </message>
     <message>
         <source>Add Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person hinzufügen</translation>
     </message>
     <message>
         <source>Modify Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person ändern</translation>
     </message>
     <message>
         <source>Remove Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person entfernen</translation>
     </message>
     <message>
         <source>Add Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank hinzufügen</translation>
     </message>
     <message>
         <source>Modify Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank ändern</translation>
     </message>
     <message>
         <source>Remove Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank entfernen</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldung</translation>
     </message>
     <message>
         <source>Translate it</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übersetzen helfen</translation>
     </message>
     <message>
         <source>About Vek Personal Radired Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vek Personal Radired Plan</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Qt</translation>
     </message>
     <message>
         <source>MainWindow module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul Hauptfenster</translation>
     </message>
     <message>
         <source>The book file can not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Haushaltsbuchs kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>into main inital moduel</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung des Hauptmoduls</translation>
     </message>
     <message>
         <source>  Configuration file does not exist, create ....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Konfigurationsdatei fehlt, wird angelegt ....</translation>
     </message>
     <message>
         <source>  Configuration file exists, read .....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Konfigurationsdatei vorhanden, wird gelesen .....</translation>
     </message>
     <message>
         <source>  Configuration file exists, books ineffective, creating books .....</source>
-        <translation type="unfinished"></translation>
+        <translation>  Konfigurationsdatei vorhanden, Haushaltsbuch ungültig, neues Haushaltsbuch wird angelegt .....</translation>
     </message>
     <message>
         <source> Configuration file exists, books ineffective, creating books ....</source>
-        <translation type="unfinished"></translation>
+        <translation> Konfigurationsdatei vorhanden, Haushaltsbuch ungültig, neues Haushaltsbuch wird angelegt ....</translation>
     </message>
     <message>
         <source> Configuration file exists, books and effective, open the books .....</source>
-        <translation type="unfinished"></translation>
+        <translation> Konfigurationsdatei vorhanden, Haushaltsbuch gültig, wird geöffnet .....</translation>
     </message>
     <message>
         <source>Open book</source>
-        <translation type="unfinished"></translation>
+        <translation>Haushaltsbuch öffnen</translation>
     </message>
     <message>
         <source>
 Book files have questions, please submit your question to the author!  
  re-open a book!</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Datei des Haushaltsbuchs ist fehlerhaft, bitte melden Sie das Problem dem Autor!  
+ Öffnen Sie erneut ein Haushaltsbuch!</translation>
     </message>
     <message>
         <source>Exit the application ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm wird beendet ...</translation>
+    </message>
+    <message>
+        <source>TransactionDate </source>
+        <translation>Buchungsdatum </translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Geldgeber</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>PurchaseType</source>
+        <translation>Einkaufsart</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>TransactionDate</source>
+        <translation>Buchungsdatum</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>TradeCode</source>
+        <translation>Buchungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation>Einzahlung</translation>
+    </message>
+    <message>
+        <source>Withdrawals</source>
+        <translation>Auszahlung</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>ReceivingBankNo.</source>
+        <translation>Empfängerbank-Nr.</translation>
+    </message>
+    <message>
+        <source>TransactionNo.</source>
+        <translation>Buchungsnr.</translation>
+    </message>
+    <message>
+        <source>Operator/ATM ID</source>
+        <translation>Bearbeiter/Automaten-ID</translation>
+    </message>
+    <message>
+        <source>TransferInAcc.</source>
+        <translation>Gegenkonto</translation>
+    </message>
+    <message>
+        <source>SwipeTheCard</source>
+        <translation>Kartenzahlung</translation>
+    </message>
+    <message>
+        <source>HostIndex</source>
+        <translation>Host-Index</translation>
+    </message>
+    <message>
+        <source>ReceivingBankNo</source>
+        <translation>Empfängerbank-Nr</translation>
+    </message>
+    <message>
+        <source>Payable</source>
+        <translation>Verbindlichkeit</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Receivable</source>
+        <translation>Forderung</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Beziehung</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>Bankname</translation>
+    </message>
+    <message>
+        <source>show account data:</source>
+        <translation>Kontodaten anzeigen:</translation>
+    </message>
+    <message>
+        <source>account group:</source>
+        <translation>Kontogruppe:</translation>
+    </message>
+    <message>
+        <source>Annual Returns</source>
+        <translation>Jahresauswertung</translation>
+    </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Bilanz</translation>
+    </message>
+    <message>
+        <source>Debt to Income ratio</source>
+        <translation>Schulden-Einkommens-Quote</translation>
+    </message>
+    <message>
+        <source>Asset liability ratio</source>
+        <translation>Verschuldungsgrad</translation>
+    </message>
+    <message>
+        <source>Current ratio</source>
+        <translation>Liquiditätsgrad</translation>
+    </message>
+    <message>
+        <source>Year Cash Flow Account</source>
+        <translation>-Bargeldkonto</translation>
+    </message>
+    <message>
+        <source>Myself</source>
+        <translation>Ich selbst</translation>
+    </message>
+    <message>
+        <source>Wife</source>
+        <translation>Ehefrau</translation>
+    </message>
+    <message>
+        <source>Colleague</source>
+        <translation>Kollege</translation>
+    </message>
+    <message>
+        <source>CashFlows_</source>
+        <translation>CashFlows_</translation>
+    </message>
+    <message>
+        <source>New book</source>
+        <translation>Neues Haushaltsbuch</translation>
+    </message>
+    <message>
+        <source>
+The file already holds a book, please choose another name for the new book!</source>
+        <translation>
+Die Datei enthält bereits ein Haushaltsbuch, bitte wählen Sie einen anderen Namen für das neue Haushaltsbuch!</translation>
+    </message>
+    <message>
+        <source>
+New book documents problems, please submit your question to the author!</source>
+        <translation>
+Beim Anlegen des Haushaltsbuchs ist ein Fehler aufgetreten, bitte melden Sie das Problem dem Autor!</translation>
+    </message>
+    <message>
+        <source>The new book could not be set up, nothing was written: %1</source>
+        <translation>Das neue Haushaltsbuch konnte nicht eingerichtet werden, es wurde nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>
+Open the book file problems, please submit your question to the author!</source>
+        <translation>
+Beim Öffnen des Haushaltsbuchs ist ein Fehler aufgetreten, bitte melden Sie das Problem dem Autor!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>
+This year there is no corresponding cash account, the system will create the year&apos;s cash account...</source>
+        <translation>
+Für dieses Jahr gibt es noch kein Bargeldkonto, das Programm legt das Bargeldkonto des Jahres jetzt an...</translation>
+    </message>
+    <message>
+        <source>The cash account %1 could not be created</source>
+        <translation>Das Bargeldkonto %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>mailto:feedback@vekplan.org?subject=Questions or suggestions&amp;body=Feedback questions or suggestions, thank you for your support!</source>
+        <translation>mailto:feedback@vekplan.org?subject=Fragen oder Anregungen&amp;body=Ihre Fragen oder Anregungen. Vielen Dank für Ihre Unterstützung!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Vermögen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Net Worth</source>
+        <translation>Reinvermögen</translation>
+    </message>
+    <message>
+        <source>Total Assets</source>
+        <translation>Summe Vermögen</translation>
+    </message>
+    <message>
+        <source>Total Liabilities</source>
+        <translation>Summe Verbindlichkeiten</translation>
+    </message>
+    <message>
+        <source>Select Account</source>
+        <translation>Konten auswählen</translation>
+    </message>
+    <message>
+        <source>
+Did not select any account will not be of statistical ...</source>
+        <translation>
+Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</translation>
+    </message>
+    <message>
+        <source>Last year&apos;s cash flow accounts</source>
+        <translation>Bargeldkonten des Vorjahres</translation>
+    </message>
+    <message>
+        <source>category id action heriar get error</source>
+        <translation>Fehler beim Lesen von Kategorie-ID und Hierarchie</translation>
+    </message>
+    <message>
+        <source>category id list error</source>
+        <translation>Fehler in der Liste der Kategorie-IDs</translation>
+    </message>
+    <message>
+        <source>accname is empty</source>
+        <translation>Kontoname ist leer</translation>
+    </message>
+    <message>
+        <source>This calculation requires two sources of data: Total assets and last year&apos;s cash flow statement</source>
+        <translation>Diese Berechnung braucht zwei Datenquellen: das Gesamtvermögen und die Bargeldkonten des Vorjahres</translation>
+    </message>
+    <message>
+        <source>If there is no cash flow last year&apos;s accounts,please in the &lt;Annual Expenditure&gt; text box enter total amount of  last year. If you have cash flow last year&apos;s accounts, then confirm that the value is -1.</source>
+        <translation>Wenn es keine Bargeldkonten des Vorjahres gibt, geben Sie bitte im Feld &lt;Jahresausgaben&gt; die Gesamtausgaben des Vorjahres ein. Wenn es Bargeldkonten des Vorjahres gibt, lassen Sie dort den Wert -1 stehen.</translation>
+    </message>
+    <message>
+        <source>This calculation requires:Debit and Credit account.</source>
+        <translation>Diese Berechnung braucht: Darlehen/Kredit-Konten.</translation>
+    </message>
+    <message>
+        <source>If there is no Debit and Credit accounts, please In &lt;Total debit&gt; text box to enter your amount of total debit. If you have Debit and Credit accounts, then confirm that the value is -1.</source>
+        <translation>Wenn es keine Darlehen/Kredit-Konten gibt, geben Sie bitte im Feld &lt;Gesamtschulden&gt; die Summe Ihrer Schulden ein. Wenn es Darlehen/Kredit-Konten gibt, lassen Sie dort den Wert -1 stehen.</translation>
+    </message>
+    <message>
+        <source>Asset liability ratio :</source>
+        <translation>Verschuldungsgrad :</translation>
+    </message>
+    <message>
+        <source>This calculation requires:last year&apos;s cash flow statement.</source>
+        <translation>Diese Berechnung braucht: die Bargeldkonten des Vorjahres.</translation>
+    </message>
+    <message>
+        <source>If there is no cash flow last year&apos;s accounts,please in the &lt;Annual income&gt; text box enter total amount of  last year. If you have cash flow last year&apos;s accounts, then confirm that the value is -1.</source>
+        <translation>Wenn es keine Bargeldkonten des Vorjahres gibt, geben Sie bitte im Feld &lt;Jahreseinnahmen&gt; die Gesamteinnahmen des Vorjahres ein. Wenn es Bargeldkonten des Vorjahres gibt, lassen Sie dort den Wert -1 stehen.</translation>
+    </message>
+    <message>
+        <source>Debt to Income ratio:</source>
+        <translation>Schulden-Einkommens-Quote:</translation>
+    </message>
+    <message>
+        <source>Start calculating your total assets(Does not include funds of  Debit and Credit accounts)...</source>
+        <translation>Berechnung Ihres Gesamtvermögens (ohne Darlehen/Kredit-Konten)...</translation>
+    </message>
+    <message>
+        <source>Calculate last year&apos;s cash flow statement ...</source>
+        <translation>Berechnung der Bargeldkonten des Vorjahres ...</translation>
+    </message>
+    <message>
+        <source>The annual expenditure is 0, so the current ratio can not be calculated. Enter last year&apos;s total expenditure in the &lt;Annual Expenditure&gt; text box, or record last year&apos;s expenses in your accounts and leave -1 there.</source>
+        <translation>Die Jahresausgaben betragen 0, daher kann der Liquiditätsgrad nicht berechnet werden. Geben Sie im Feld &lt;Jahresausgaben&gt; die Gesamtausgaben des Vorjahres ein, oder erfassen Sie die Ausgaben des Vorjahres in Ihren Konten und lassen Sie dort -1 stehen.</translation>
+    </message>
+    <message>
+        <source>Your liquid assets can afford the cost of %1 months,The data is only for reference!</source>
+        <translation>Ihre liquiden Mittel decken die Ausgaben von %1 Monaten. Der Wert dient nur zur Orientierung!</translation>
+    </message>
+    <message>
+        <source> (Month)</source>
+        <translation> (Monate)</translation>
+    </message>
+    <message>
+        <source>Calculate total debit ...</source>
+        <translation>Berechnung der Gesamtschulden ...</translation>
+    </message>
+    <message>
+        <source>The total assets are 0, so the asset liability ratio can not be calculated. Record the balances of your cash, passbook, bank card or other accounts first.</source>
+        <translation>Das Gesamtvermögen beträgt 0, daher kann der Verschuldungsgrad nicht berechnet werden. Erfassen Sie zuerst die Salden Ihrer Bargeld-, Sparbuch-, Bankkarten- oder sonstigen Konten.</translation>
+    </message>
+    <message>
+        <source>This value is smaller the better, I hope you at a later date where the value decreased. This also means that every dollar you have %1 debt</source>
+        <translation>Je kleiner dieser Wert, desto besser; hoffentlich sinkt er in Zukunft. Er bedeutet auch, dass auf jeden Euro Ihres Vermögens %1 Schulden kommen</translation>
+    </message>
+    <message>
+        <source>Start calculating your total debit...</source>
+        <translation>Berechnung Ihrer Gesamtschulden...</translation>
+    </message>
+    <message>
+        <source>Calculate Annual Income ...</source>
+        <translation>Berechnung der Jahreseinnahmen ...</translation>
+    </message>
+    <message>
+        <source>The annual income is 0, so the debt to income ratio can not be calculated. Enter last year&apos;s total income in the &lt;Annual income&gt; text box, or record last year&apos;s income in your accounts and leave -1 there.</source>
+        <translation>Die Jahreseinnahmen betragen 0, daher kann die Schulden-Einkommens-Quote nicht berechnet werden. Geben Sie im Feld &lt;Jahreseinnahmen&gt; die Gesamteinnahmen des Vorjahres ein, oder erfassen Sie die Einnahmen des Vorjahres in Ihren Konten und lassen Sie dort -1 stehen.</translation>
+    </message>
+    <message>
+        <source>Ratio is less than 0.3 means that your income enough to repay. When necessary, you can afford more debt!</source>
+        <translation>Eine Quote unter 0,3 bedeutet, dass Ihr Einkommen für die Tilgung ausreicht. Bei Bedarf können Sie sich weitere Schulden leisten!</translation>
+    </message>
+    <message>
+        <source>Ratio greater than 0.3 means that your ability to repay debt less!</source>
+        <translation>Eine Quote über 0,3 bedeutet, dass Sie Schulden nur schwer tilgen können!</translation>
+    </message>
+    <message>
+        <source>                     Month</source>
+        <translation>                     Monat</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>                  Quarterly</source>
+        <translation>                  Quartal</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>1. Quartal</translation>
+    </message>
+    <message>
+        <source>Second Quarter</source>
+        <translation>2. Quartal</translation>
+    </message>
+    <message>
+        <source>Third Quater</source>
+        <translation>3. Quartal</translation>
+    </message>
+    <message>
+        <source>Fourth Quater</source>
+        <translation>4. Quartal</translation>
+    </message>
+    <message>
+        <source>                  Annual</source>
+        <translation>                  Jahr</translation>
+    </message>
+    <message>
+        <source>%1 Year</source>
+        <translation>Jahr %1</translation>
+    </message>
+    <message>
+        <source>
+            Category</source>
+        <translation>
+            Kategorie</translation>
+    </message>
+    <message>
+        <source>All Year</source>
+        <translation>Gesamtjahr</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Summe Einnahmen</translation>
+    </message>
+    <message>
+        <source>Total expense</source>
+        <translation>Summe Ausgaben</translation>
+    </message>
+</context>
+<context>
+    <name>Selectaccount</name>
+    <message>
+        <source>Select Account</source>
+        <translation>Konten auswählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>sqlQueryModelItem</name>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>zuvudizWizard</name>
+    <message>
+        <source>Financial Plan Wizard</source>
+        <translation>Assistent für den Finanzplan</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Dear user!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;System does not detect the available data,May be the first time to run Vek Financial Plan Or is the configuration file is corrupted! &lt;span style=&quot;color:#aa0000;&quot;&gt;Missing Book of accounts the correct path.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now you will create the Book of accounts, or open the Book of accounts that already exists...&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Willkommen!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Programm hat keine verwendbaren Daten gefunden. Vielleicht starten Sie Vek Financial Plan zum ersten Mal, oder die Konfigurationsdatei ist beschädigt! &lt;span style=&quot;color:#aa0000;&quot;&gt;Der Pfad zum Haushaltsbuch fehlt.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Legen Sie jetzt ein neues Haushaltsbuch an oder öffnen Sie ein vorhandenes...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Creating Book of accounts</source>
+        <translation>Haushaltsbuch anlegen</translation>
+    </message>
+    <message>
+        <source>Open the Book of accounts</source>
+        <translation>Haushaltsbuch öffnen</translation>
+    </message>
+    <message>
+        <source>New / Open the Book of accounts</source>
+        <translation>Haushaltsbuch anlegen / öffnen</translation>
+    </message>
+    <message>
+        <source>For Creating Book of accounts or Open the  Book of accounts that already exist</source>
+        <translation>Ein neues Haushaltsbuch anlegen oder ein vorhandenes öffnen</translation>
+    </message>
+    <message>
+        <source>A Book of accounts is a database file,You can create one or more of the book of accounts.Save the books there are no special requirements,I suggest that is not to stored together with the program files,To avoid when re-install the system, it will remove the book files.</source>
+        <translation>Ein Haushaltsbuch ist eine Datenbankdatei. Sie können ein oder mehrere Haushaltsbücher anlegen und sie an einem beliebigen Ort speichern. Legen Sie sie aber besser nicht zu den Programmdateien, damit sie bei einer Neuinstallation nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Creating Book</source>
+        <translation>Haushaltsbuch anlegen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Open the Book</source>
+        <translation>Haushaltsbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Personal File</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>Build your own personnel file information</source>
+        <translation>Legen Sie die Personen an, deren Geld Sie verwalten</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please create the &lt;b&gt;personal files&lt;/b&gt; first: one for yourself and one for each person whose money you keep, for example the owner, the family, a colleague or a schoolmate.&lt;/p&gt;&lt;p&gt;The list of relations is built from what you enter. The wizard offers three entries now; more persons are added later under &lt;u&gt;Structure ---&amp;gt; Personnel&lt;/u&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bitte legen Sie zuerst die &lt;b&gt;Personen&lt;/b&gt; an: eine für sich selbst und eine für jede Person, deren Geld Sie verwalten, zum Beispiel den Inhaber, die Familie, einen Kollegen oder einen Mitschüler.&lt;/p&gt;&lt;p&gt;Die Liste der Beziehungen ergibt sich aus Ihren Angaben. Der Assistent bietet jetzt drei Einträge an; weitere Personen fügen Sie später unter &lt;u&gt;Struktur ---&amp;gt; Personen&lt;/u&gt; hinzu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;span style=&quot;color:#ff0000;&quot;&gt;Must&lt;/span&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;span style=&quot;color:#ff0000;&quot;&gt;Pflichtfeld&lt;/span&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Familienmitglied</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:#0000ff;&quot;&gt;Optional&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:#0000ff;&quot;&gt;Optional&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Colleague name</source>
+        <translation>Kollege/Kollegin</translation>
+    </message>
+    <message>
+        <source>Organization Profile</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Create your profile information of local banking institutions</source>
+        <translation>Legen Sie die Daten Ihrer Bank an</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your bank card or passbook is a direct relationship with the banks,Therefore, we need to establish with your bank card or passbook corresponding bank information.Now the system must fill in the correct information of banking institutions,Of course, this information can be modify.In the future to add and modify bank information,In the &lt;u&gt;structure ---&amp;gt; Organization&lt;/u&gt; panels to operate.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Note that bank name can be the same name, but the bank address must be unique, the bank address of the equivalent Branch.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ihre Bankkarte oder Ihr Sparbuch gehört zu einer Bank. Deshalb werden zu Ihrer Bankkarte oder Ihrem Sparbuch die passenden Bankdaten gebraucht. Tragen Sie jetzt die richtigen Daten Ihrer Bank ein; Sie können sie später ändern. Weitere Banken fügen Sie unter &lt;u&gt;Struktur ---&amp;gt; Bank&lt;/u&gt; hinzu und ändern sie dort.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Der Bankname darf mehrfach vorkommen, die Bankanschrift muss aber eindeutig sein: sie steht für die Filiale.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>Bankname</translation>
+    </message>
+    <message>
+        <source>Citi Bank</source>
+        <translation>Citi Bank</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source> (8621) 28966000</source>
+        <translation> (8621) 28966000</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bankanschrift</translation>
+    </message>
+    <message>
+        <source>Citibank. N.A.. Shanghai Branch</source>
+        <translation>Citibank N.A., Filiale Shanghai</translation>
+    </message>
+    <message>
+        <source>Cash Account</source>
+        <translation>Bargeldkonto</translation>
+    </message>
+    <message>
+        <source>To create this year&apos;s cash flow statement</source>
+        <translation>Das Bargeldkonto für dieses Jahr anlegen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;System needs to prepare &lt;b&gt;cash flow statement&lt;/b&gt;.The cash flow statement is to show a certain period of time (generally based on years) of the Financial Action.This need to create a cash-books, a daily record of cash receipts and payments.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;color:#aa0000;&quot;&gt;Daily bookkeeping for you, it may be a tough challenge, Oh!&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Programm legt eine &lt;b&gt;Geldflussrechnung&lt;/b&gt; an. Sie zeigt die Geldbewegungen eines bestimmten Zeitraums (in der Regel eines Jahres). Dazu wird ein Kassenbuch angelegt, in dem Sie täglich Ihre Bareinnahmen und Barausgaben erfassen.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;color:#aa0000;&quot;&gt;Tägliche Buchführung kann eine echte Herausforderung sein!&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have to follow the wizard to complete the necessary information</source>
+        <translation>Herzlichen Glückwunsch, Sie haben mit dem Assistenten alle nötigen Angaben gemacht</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;See the panel, you have completed the wizard.For your bank accounts, equally important is to create a corresponding bank account.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tips:&lt;/b&gt; If you want to increase fixed deposit receipts; and do not want long-term savings funds are tied, can be considered to be staggered maturities.For example, you can separate the funds, respectively, for 3 months, six months, one year and biennial savings.This method is long-term savings that can get the high interest rates; but also ensures that the necessary capital mobility.&lt;/p&gt;&lt;p&gt;Adding other types of accounts,In &lt;u&gt;Account ---&amp;gt; Add Account&lt;/u&gt; to complete.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sie haben den Assistenten abgeschlossen. Ebenso wichtig ist es, für jedes Ihrer Bankkonten ein passendes Konto anzulegen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tipp:&lt;/b&gt; Wenn Sie Festgeld anlegen, Ihr Erspartes aber nicht langfristig binden möchten, können Sie die Laufzeiten staffeln. Teilen Sie das Geld zum Beispiel auf Anlagen mit drei Monaten, sechs Monaten, einem Jahr und zwei Jahren Laufzeit auf. So erhalten Sie die höheren Zinsen langfristiger Anlagen und bleiben trotzdem flüssig.&lt;/p&gt;&lt;p&gt;Weitere Kontoarten fügen Sie unter &lt;u&gt;Konto ---&amp;gt; Konto hinzufügen&lt;/u&gt; hinzu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>New Books</source>
+        <translation>Neues Haushaltsbuch</translation>
+    </message>
+    <message>
+        <source>Book files (*.cpd)</source>
+        <translation>Haushaltsbücher (*.cpd)</translation>
+    </message>
+    <message>
+        <source>Open Books</source>
+        <translation>Haushaltsbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>
+You must specify an existing books!</source>
+        <translation>
+Sie müssen ein vorhandenes Haushaltsbuch angeben!</translation>
     </message>
 </context>
 </TS>
