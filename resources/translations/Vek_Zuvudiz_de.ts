@@ -43,6 +43,73 @@ Vek Personal Radired Plan ist eine plattformübergreifende, mehrsprachige Softwa
     </message>
 </context>
 <context>
+    <name>Bank</name>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>Bankname</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bankanschrift</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Image format must be PNG, size must be 1:1.</source>
+        <translation>Das Bild muss im PNG-Format und quadratisch (1:1) sein.</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Organization Logo</source>
+        <translation>Logo der Bank</translation>
+    </message>
+    <message>
+        <source>Logo file(*.png)</source>
+        <translation>Logo-Datei(*.png)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>
+Bank Name input field is empty!</source>
+        <translation>
+Das Feld Bankname ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Bank address input field is empty!</source>
+        <translation>
+Das Feld Bankanschrift ist leer!</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source>The account name is empty.</source>
@@ -1248,6 +1315,84 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
         <source>Total expense</source>
         <translation>Summe Ausgaben</translation>
     </message>
+    <message>
+        <source>Add Open Account Records</source>
+        <translation>Eröffnungsbuchung</translation>
+    </message>
+    <message>
+        <source>add account failed</source>
+        <translation>Konto anlegen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>
+The account could not be created! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Das Konto konnte nicht angelegt werden! 
+ Fehlermeldungen stehen in der Datei debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>add account success</source>
+        <translation>Konto erfolgreich angelegt</translation>
+    </message>
+    <message>
+        <source>Delete Records Tips</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>
+To confirm the deletion of the Category records?</source>
+        <translation>
+Soll die Kategorie wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Add Personnel</source>
+        <translation>Person hinzufügen</translation>
+    </message>
+    <message>
+        <source>Modify Personnel</source>
+        <translation>Person ändern</translation>
+    </message>
+    <message>
+        <source>
+To confirm the deletion of the personnel records?</source>
+        <translation>
+Soll die Person wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>
+To confirm the deletion of the Bank records?</source>
+        <translation>
+Soll die Bank wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>
+Update Account name failed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Der Kontoname konnte nicht geändert werden! 
+ Fehlermeldungen stehen in der Datei debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>
+Update Account Properties failed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Die Kontoeigenschaften konnten nicht gespeichert werden! 
+ Fehlermeldungen stehen in der Datei debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>
+Update account balances failed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Die Kontosalden konnten nicht aktualisiert werden! 
+ Fehlermeldungen stehen in der Datei debug.log im Programmverzeichnis</translation>
+    </message>
 </context>
 <context>
     <name>Selectaccount</name>
@@ -1262,6 +1407,261 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>addaccount</name>
+    <message>
+        <source>Add Account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Before creating the account, create a good structure!</source>
+        <translation>Legen Sie vor dem Konto die passende Struktur an (Personen, Banken)!</translation>
+    </message>
+    <message>
+        <source>Account Name</source>
+        <translation>Kontoname</translation>
+    </message>
+    <message>
+        <source>Account Type</source>
+        <translation>Kontoart</translation>
+    </message>
+    <message>
+        <source>Account Detail</source>
+        <translation>Kontodetails</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Kontonummer</translation>
+    </message>
+    <message>
+        <source>Trade Code</source>
+        <translation>Buchungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Account Open</source>
+        <translation>Kontoführende Bank</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bankanschrift</translation>
+    </message>
+    <message>
+        <source>Initial Amount</source>
+        <translation>Anfangsbestand</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Inhaber</translation>
+    </message>
+    <message>
+        <source>Capital Source</source>
+        <translation>Herkunft des Geldes</translation>
+    </message>
+    <message>
+        <source>Open Date</source>
+        <translation>Eröffnungsdatum</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Account Group</source>
+        <translation>Kontogruppe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Kreditrahmen</translation>
+    </message>
+    <message>
+        <source>A passbook only records deposits and withdrawals; the money comes from and goes to cash.</source>
+        <translation>Ein Sparbuch verzeichnet nur Einzahlungen und Auszahlungen; das Geld kommt aus dem Bargeld und geht dorthin zurück.</translation>
+    </message>
+    <message>
+        <source>A bank card records every operation made with the card: deposits, withdrawals, transfers, payments and their fees.</source>
+        <translation>Eine Bankkarte verzeichnet jeden Vorgang mit der Karte: Einzahlungen, Auszahlungen, Überweisungen, Zahlungen und deren Gebühren.</translation>
+    </message>
+    <message>
+        <source>A credit card spends first and repays within the agreed period; its initial amount is the credit limit.</source>
+        <translation>Mit einer Kreditkarte zahlen Sie zuerst und begleichen den Betrag innerhalb der vereinbarten Frist; ihr Anfangsbestand ist der Kreditrahmen.</translation>
+    </message>
+    <message>
+        <source>A debit and credit account only records who lent how much to whom. It has no savings function and is funded from other accounts.</source>
+        <translation>Ein Darlehen/Kredit-Konto verzeichnet nur, wer wem wie viel geliehen hat. Es dient nicht zum Sparen und wird aus anderen Konten gespeist.</translation>
+    </message>
+    <message>
+        <source>Cash is the money in hand: the most basic account, which every book must have.</source>
+        <translation>Bargeld ist das Geld in der Hand: das grundlegende Konto, das jedes Haushaltsbuch haben muss.</translation>
+    </message>
+    <message>
+        <source>Account name is empty  or  Not to start with a digital</source>
+        <translation>Der Kontoname ist leer  oder  beginnt mit einer Ziffer</translation>
+    </message>
+    <message>
+        <source>Account name already exists </source>
+        <translation>Der Kontoname existiert bereits </translation>
+    </message>
+    <message>
+        <source>Account detail is empty</source>
+        <translation>Die Kontodetails sind leer</translation>
+    </message>
+    <message>
+        <source>Account No. is empty</source>
+        <translation>Die Kontonummer ist leer</translation>
+    </message>
+    <message>
+        <source>Interest Rate is empty</source>
+        <translation>Der Zinssatz ist leer</translation>
+    </message>
+    <message>
+        <source>Initial amount is empty</source>
+        <translation>Der Anfangsbestand ist leer</translation>
+    </message>
+    <message>
+        <source>Operator is empty</source>
+        <translation>Der Bearbeiter ist leer</translation>
+    </message>
+    <message>
+        <source>Trade Code is empty</source>
+        <translation>Der Buchungsschlüssel ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>itemofinexp</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Category Desc</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Subordinate</source>
+        <translation>Unterkategorie</translation>
+    </message>
+    <message>
+        <source>Save and Add</source>
+        <translation>Speichern und neu</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>
+Category Name is empty</source>
+        <translation>
+Der Kategoriename ist leer</translation>
+    </message>
+    <message>
+        <source>
+Category Description is empty</source>
+        <translation>
+Die Kategoriebeschreibung ist leer</translation>
+    </message>
+    <message>
+        <source>insert exp item failed</source>
+        <translation>Anlegen der Ausgabenkategorie fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>insert income item failed</source>
+        <translation>Anlegen der Einnahmenkategorie fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>insert sub item failed</source>
+        <translation>Anlegen der Unterkategorie fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>modify item failed</source>
+        <translation>Ändern der Kategorie fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>person</name>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Beziehung</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>
+Name input field can not be empty!</source>
+        <translation>
+Das Feld Name darf nicht leer sein!</translation>
+    </message>
+    <message>
+        <source>
+You must specify the relationship between the person and you!</source>
+        <translation>
+Sie müssen angeben, in welcher Beziehung die Person zu Ihnen steht!</translation>
+    </message>
+    <message>
+        <source> 
+To have the same full name</source>
+        <translation> 
+Eine Person mit diesem Namen existiert bereits</translation>
     </message>
 </context>
 <context>
