@@ -43,6 +43,91 @@ Vek Personal Radired Plan ist eine plattformübergreifende, mehrsprachige Softwa
     </message>
 </context>
 <context>
+    <name>Audit</name>
+    <message>
+        <source>Verification of account</source>
+        <translation>Kontoabgleich</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Current Balance  0</source>
+        <translation>Aktueller Saldo  0</translation>
+    </message>
+    <message>
+        <source>Available Balance</source>
+        <translation>Tatsächlicher Saldo</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic; color:#5a5a5a;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic; color:#5a5a5a;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do not adjust the Debit and Credit Account</source>
+        <translation>Darlehen/Kredit-Konten werden nicht abgeglichen</translation>
+    </message>
+    <message>
+        <source>Current Balance  %1</source>
+        <translation>Aktueller Saldo  %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>
+The available balance is empty!</source>
+        <translation>
+Der tatsächliche Saldo ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The available balance can only be numeric!</source>
+        <translation>
+Der tatsächliche Saldo muss eine Zahl sein!</translation>
+    </message>
+    <message>
+        <source>
+Must specify the account!</source>
+        <translation>
+Sie müssen ein Konto angeben!</translation>
+    </message>
+    <message>
+        <source>Balance Adjustment</source>
+        <translation>Saldokorrektur</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
     <name>Bank</name>
     <message>
         <source>Bank</source>
@@ -396,6 +481,38 @@ Vom System vorgegebene Kategorien können nicht gelöscht werden</translation>
     <message>
         <source>current account:%1 record %2 is linked to %3 record %4, which does not link back: the stale link is ignored and that record is left alone</source>
         <translation>Aktuelles Konto:%1 Datensatz %2 ist mit %3 Datensatz %4 verknüpft, der nicht zurückverweist: die veraltete Verknüpfung wird ignoriert, jener Datensatz bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>read assiang record all information error:%1</source>
+        <translation>Fehler beim Lesen der Buchung:%1</translation>
+    </message>
+    <message>
+        <source>read buy assiang ID record information error:%1</source>
+        <translation>Fehler beim Lesen der Einkaufsangaben zur Buchung:%1</translation>
+    </message>
+    <message>
+        <source>is ready?</source>
+        <translation>bereit?</translation>
+    </message>
+    <message>
+        <source>read swipe the card ID information error:%1</source>
+        <translation>Fehler beim Lesen des Kartenbelegs zur Buchung:%1</translation>
+    </message>
+    <message>
+        <source>Transfer function, the parameters of the contents of books is less than zero ... ...</source>
+        <translation>Umbuchung: unvollständige Angaben ... ...</translation>
+    </message>
+    <message>
+        <source>In the account can not transfer...</source>
+        <translation>Umbuchung innerhalb desselben Kontos nicht möglich...</translation>
+    </message>
+    <message>
+        <source>Transfer amount is not a number: %1</source>
+        <translation>Umbuchungsbetrag ist keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -1393,6 +1510,543 @@ Update account balances failed!
 Die Kontosalden konnten nicht aktualisiert werden! 
  Fehlermeldungen stehen in der Datei debug.log im Programmverzeichnis</translation>
     </message>
+    <message>
+        <source>Add a record success</source>
+        <translation>Buchung erfolgreich hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Failed to add record</source>
+        <translation>Buchung konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Transfer success ...</source>
+        <translation>Umbuchung erfolgreich ...</translation>
+    </message>
+    <message>
+        <source>Transfer failed ...</source>
+        <translation>Umbuchung fehlgeschlagen ...</translation>
+    </message>
+    <message>
+        <source>Transfer Out Acc.  does not exist ...</source>
+        <translation>Das Quellkonto existiert nicht ...</translation>
+    </message>
+    <message>
+        <source>Transfer In Acc. does not exist ...</source>
+        <translation>Das Zielkonto existiert nicht ...</translation>
+    </message>
+    <message>
+        <source>Modify the record of %1 successful...</source>
+        <translation>Buchung %1 erfolgreich geändert...</translation>
+    </message>
+    <message>
+        <source>Modify the record of %1 failed...</source>
+        <translation>Ändern der Buchung %1 fehlgeschlagen...</translation>
+    </message>
+    <message>
+        <source>No choice need to modify transaction records</source>
+        <translation>Keine Buchung zum Ändern ausgewählt</translation>
+    </message>
+    <message>
+        <source>No choice need to modify transaction records...</source>
+        <translation>Keine Buchung zum Ändern ausgewählt...</translation>
+    </message>
+    <message>
+        <source>
+This will delete all records associated with the transaction records, as well as subsidiary information to confirm to continue?</source>
+        <translation>
+Damit werden die Buchung, die mit ihr verknüpften Buchungen und ihre Zusatzangaben gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Currently does not specify any of you want to delete records, delete operation to give up ...</source>
+        <translation>Keine Buchung zum Löschen ausgewählt, Löschen abgebrochen ...</translation>
+    </message>
+    <message>
+        <source>table row:%1 ID: %2</source>
+        <translation>Tabellenzeile:%1 ID: %2</translation>
+    </message>
+    <message>
+        <source>
+The record with the purchase method of information, whether associated deletion, or abandon the operation?</source>
+        <translation>
+Zu dieser Buchung gibt es Einkaufsangaben. Sollen sie mitgelöscht werden, oder wollen Sie den Vorgang abbrechen?</translation>
+    </message>
+    <message>
+        <source>
+This record has included credit card information, whether to remove, or abandon the delete operation?</source>
+        <translation>
+Zu dieser Buchung gibt es einen Kartenbeleg. Soll er mitgelöscht werden, oder wollen Sie das Löschen abbrechen?</translation>
+    </message>
+    <message>
+        <source>Delete the current record ...</source>
+        <translation>Aktuelle Buchung wird gelöscht ...</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>
+This will clear the [</source>
+        <translation>
+Damit werden alle Buchungen des Kontos [</translation>
+    </message>
+    <message>
+        <source>] accounts for all the records! ! !</source>
+        <translation>] gelöscht! ! !</translation>
+    </message>
+    <message>
+        <source>Account all the records have been cleared ......</source>
+        <translation>Alle Buchungen des Kontos wurden gelöscht ......</translation>
+    </message>
+    <message>
+        <source>Clear failure ...</source>
+        <translation>Leeren fehlgeschlagen ...</translation>
+    </message>
+    <message>
+        <source>Empty record operation to give up ...</source>
+        <translation>Leeren abgebrochen ...</translation>
+    </message>
+    <message>
+        <source>Abnormal! !</source>
+        <translation>Unerwarteter Fehler! !</translation>
+    </message>
+    <message>
+        <source>Account balances be adjusted ...</source>
+        <translation>Kontosaldo wurde abgeglichen ...</translation>
+    </message>
+    <message>
+        <source>Account balance can not adjust...</source>
+        <translation>Kontosaldo kann nicht abgeglichen werden...</translation>
+    </message>
+    <message>
+        <source>Debit and Credit account type can not adjust the balance...</source>
+        <translation>Bei Darlehen/Kredit-Konten kann der Saldo nicht abgeglichen werden...</translation>
+    </message>
+</context>
+<context>
+    <name>NewInExp</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Geldgeber</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Transaction details</source>
+        <translation>Buchungsdetails</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Solid Shop</source>
+        <translation>Ladengeschäft</translation>
+    </message>
+    <message>
+        <source>Network Shop</source>
+        <translation>Onlineshop</translation>
+    </message>
+    <message>
+        <source>Store Information</source>
+        <translation>Angaben zum Geschäft</translation>
+    </message>
+    <message>
+        <source>Shop Name</source>
+        <translation>Name des Geschäfts</translation>
+    </message>
+    <message>
+        <source>Shopkeeper</source>
+        <translation>Inhaber</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Tel.</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Credit rating</source>
+        <translation>Zuverlässigkeit</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Attitude</source>
+        <translation>Freundlichkeit</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Eindruck</translation>
+    </message>
+    <message>
+        <source>Business Scope</source>
+        <translation>Sortiment</translation>
+    </message>
+    <message>
+        <source>Swipe The Card</source>
+        <translation>Kartenzahlung</translation>
+    </message>
+    <message>
+        <source>MerchantName</source>
+        <translation>Händlername</translation>
+    </message>
+    <message>
+        <source>TerminalID</source>
+        <translation>Terminal-ID</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>MerchantNO</source>
+        <translation>Händlernr.</translation>
+    </message>
+    <message>
+        <source>TransType</source>
+        <translation>Zahlungsart</translation>
+    </message>
+    <message>
+        <source>ValidData</source>
+        <translation>Gültig bis</translation>
+    </message>
+    <message>
+        <source>ItemNO</source>
+        <translation>Referenznr.</translation>
+    </message>
+    <message>
+        <source>SerialNO</source>
+        <translation>Belegnr.</translation>
+    </message>
+    <message>
+        <source>BatchNO</source>
+        <translation>Batch-Nr.</translation>
+    </message>
+    <message>
+        <source>AuthNO</source>
+        <translation>Genehmigungsnr.</translation>
+    </message>
+    <message>
+        <source>Save and Add</source>
+        <translation>Speichern und neu</translation>
+    </message>
+    <message>
+        <source>Save and Clolse</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Capital Source</source>
+        <translation>Herkunft des Geldes</translation>
+    </message>
+    <message>
+        <source>Trade Code</source>
+        <translation>Buchungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Receiving Bank No.</source>
+        <translation>Empfängerbank-Nr.</translation>
+    </message>
+    <message>
+        <source>HostIndex</source>
+        <translation>Host-Index</translation>
+    </message>
+    <message>
+        <source>Transaction No.</source>
+        <translation>Buchungsnr.</translation>
+    </message>
+    <message>
+        <source>Operator/ATM ID</source>
+        <translation>Bearbeiter/Automaten-ID</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>funds from</source>
+        <translation>Geld von</translation>
+    </message>
+    <message>
+        <source>funds to</source>
+        <translation>Geld an</translation>
+    </message>
+    <message>
+        <source>Funds transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>Source of funding</source>
+        <translation>Herkunft des Geldes</translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation>Ruf</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>
+The amount is empty!</source>
+        <translation>
+Der Betrag ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Amount must be numeric!</source>
+        <translation>
+Der Betrag muss eine Zahl sein!</translation>
+    </message>
+    <message>
+        <source>
+The Personnel is empty!</source>
+        <translation>
+Es ist keine Person angegeben!</translation>
+    </message>
+    <message>
+        <source>
+The Unit  is empty!</source>
+        <translation>
+Die Einheit ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Unit must be numeric!</source>
+        <translation>
+Die Einheit muss eine Zahl sein!</translation>
+    </message>
+    <message>
+        <source>The Service Charge is empty!</source>
+        <translation>Die Gebühr ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Service Charge must be numeric!</source>
+        <translation>
+Die Gebühr muss eine Zahl sein!</translation>
+    </message>
+    <message>
+        <source>The Interest Rate is empty!</source>
+        <translation>Der Zinssatz ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Interest Rate must be numeric!</source>
+        <translation>
+Der Zinssatz muss eine Zahl sein!</translation>
+    </message>
+    <message>
+        <source>
+The Item name is empty!</source>
+        <translation>
+Die Bezeichnung ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The Trade Code is empty!</source>
+        <translation>
+Der Buchungsschlüssel ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The Receiving Bank is empty!</source>
+        <translation>
+Die Empfängerbank ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The Purpose is empty!</source>
+        <translation>
+Der Zweck ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The HostIndex is empty!</source>
+        <translation>
+Der Host-Index ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The Shop Name is empty!</source>
+        <translation>
+Der Name des Geschäfts ist leer!</translation>
+    </message>
+    <message>
+        <source>
+The MerchantName is empty!</source>
+        <translation>
+Der Händlername ist leer!</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>save money to</source>
+        <translation>Einzahlung auf </translation>
+    </message>
+    <message>
+        <source>withdraw cash</source>
+        <translation>: Barabhebung</translation>
+    </message>
+    <message>
+        <source>
+Capital Source for the empty is not recommended to continue, whether to continue?</source>
+        <translation>
+Es ist keine Herkunft des Geldes angegeben; das wird nicht empfohlen. Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>
+Current account and Debit and Credit account does not have operations!</source>
+        <translation>
+Zwischen diesem Konto und einem Darlehen/Kredit-Konto ist keine Buchung möglich!</translation>
+    </message>
+    <message>
+        <source>
+Capital Source and the current account for the same account!</source>
+        <translation>
+Herkunft des Geldes und aktuelles Konto sind dasselbe Konto!</translation>
+    </message>
+    <message>
+        <source>
+transaction insert failed!</source>
+        <translation>
+Die Buchung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>
+ Insert a transaction successful ; but transaction details and insert failed!</source>
+        <translation>
+ Buchung gespeichert; die Einkaufsangaben konnten aber nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>
+ Insert a transaction successful; but Swipe The Card record insertion failed!</source>
+        <translation>
+ Buchung gespeichert; der Kartenbeleg konnte aber nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>
+ transaction insert failed!</source>
+        <translation>
+ Die Buchung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>
+Insert a transaction successful ; but transaction details insert failed!</source>
+        <translation>
+Buchung gespeichert; die Einkaufsangaben konnten aber nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>
+Insert a transaction successful; but Swipe The Card record insertion failed!</source>
+        <translation>
+Buchung gespeichert; der Kartenbeleg konnte aber nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>
+ The transaction record update failed!</source>
+        <translation>
+ Die Buchung konnte nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>
+ Update a transaction successful ; but transaction details update failed!</source>
+        <translation>
+ Buchung geändert; die Einkaufsangaben konnten aber nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>
+ Update a transaction successful; but Swipe The Card record update failed!</source>
+        <translation>
+ Buchung geändert; der Kartenbeleg konnte aber nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>
+Please select the account in order to correctly add the transaction record!</source>
+        <translation>
+Bitte wählen Sie zuerst ein Konto aus, um eine Buchung hinzuzufügen!</translation>
+    </message>
 </context>
 <context>
     <name>Selectaccount</name>
@@ -1407,6 +2061,81 @@ Die Kontosalden konnten nicht aktualisiert werden!
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Transfer Amount </source>
+        <translation>Betrag </translation>
+    </message>
+    <message>
+        <source>Transfer Out Acc. </source>
+        <translation>Quellkonto </translation>
+    </message>
+    <message>
+        <source>Transfer In Acc. </source>
+        <translation>Zielkonto </translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>In the account can not transfer...</source>
+        <translation>Umbuchung innerhalb desselben Kontos nicht möglich...</translation>
+    </message>
+    <message>
+        <source>
+In the account can not transfer...</source>
+        <translation>
+Umbuchung innerhalb desselben Kontos nicht möglich...</translation>
+    </message>
+    <message>
+        <source>
+Debit and Credit account can not transfer...</source>
+        <translation>
+Mit Darlehen/Kredit-Konten ist keine Umbuchung möglich...</translation>
+    </message>
+    <message>
+        <source>
+The amount is empty!</source>
+        <translation>
+Der Betrag ist leer!</translation>
+    </message>
+    <message>
+        <source>
+Amount must be numeric!</source>
+        <translation>
+Der Betrag muss eine Zahl sein!</translation>
     </message>
 </context>
 <context>
