@@ -14,6 +14,8 @@
 #include "store/database.h"
 #include "ui_uimainwindow.h"
 
+struct ImportRun;
+
 // The main window. Its operations are kept in files by area:
 // uimainwindow.cpp (start-up, frame, style, quit), mainwindow_book.cpp (book
 // wizard, yearly cash account, about and help), mainwindow_account.cpp
@@ -125,6 +127,9 @@ public:
     QFileInfo fileInfo;
 
 private:
+    // The import under way (doImport), read by process_line.
+    ImportRun *importRun = nullptr;
+
     // Opens the connection on path and checks that it really is a book file.
     bool openBook(const QString &path);
     // Refills the person, group and bank lists of the properties page after

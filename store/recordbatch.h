@@ -1,0 +1,46 @@
+#ifndef RECORDBATCH_H
+#define RECORDBATCH_H
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include "log/logfile.h"
+
+// Writes many long-form transaction field lists into one account table with
+// one prepared statement. The next ID is read once (MAX(ID) + 1) and then
+// counted up, so the batch must run inside a transaction that nothing else
+// writes to this table during. Each value is checked before it is bound: a
+// time stamp that is not "yyyy-MM-dd HH:mm:ss" or a number column whose text
+// is not a number refuses the row instead of storing 0 or a broken date.
+class RecordBatch
+{
+public:
+    RecordBatch(const QString &table, int type);
+
+    // True when the statement is prepared and the first ID is known.
+    bool ready() const { return prepared; }
+    // Inserts one row; position 1 holds the category ID (empty reads as 0).
+    bool insert(const QStringList &fields);
+    // Why the last insert (or the preparation) failed.
+    QString error() const { return problem; }
+    // The INSERT statement text with its placeholders.
+    QString statement() const { return sql; }
+
+    enum Kind { Text, Integer, Decimal, Stamp, Category };
+    struct Column {
+        int position;
+        Kind kind;
+    };
+
+private:
+    QSqlQuery query;
+    QList<Column> columns;
+    QString sql;
+    QString problem;
+    int nextId = 0;
+    bool prepared = false;
+    Logfile log;
+};
+
+#endif

@@ -1,0 +1,260 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/msgbox.h"
+#include "app/uimainwindow.h"
+#include "import/importrun.h"
+#include "searchfixture.h"
+#include "testsupport.h"
+
+namespace {
+// One import line: 48 fields, the given positions filled.
+QString importLine(const QMap<int, QString> &fields)
+{
+    QStringList parts;
+    for (int i = 0; i < 48; ++i)
+        parts << fields.value(i);
+    return parts.join(QLatin1Char('|'));
+}
+
+QString cashLine(const QString &date, const QString &category, const QString &income, const QString &expense,
+                 const QString &name)
+{
+    return importLine({{0, date}, {1, category}, {2, income}, {3, expense}, {6, name}, {10, "1"}, {21, "9"},
+                       {46, "Wallet"}, {47, "-1"}});
+}
+
+// Every column of the rows of table, "column=value" joined by blanks, in ID order.
+QStringList rows(const QString &table)
+{
+    QStringList out;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(Database::quoteName(table))))
+        return {query.lastError().text()};
+    while (query.next()) {
+        QStringList cells;
+        for (int i = 0; i < query.record().count(); ++i)
+            cells << query.record().fieldName(i) + QLatin1Char('=') + query.value(i).toString();
+        out << cells.join(QLatin1Char(' '));
+    }
+    return out;
+}
+}
+
+class TestImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void goodAndBadLines();
+    void layouts_data();
+    void layouts();
+    void noFileChosen_data();
+    void noFileChosen();
+    void noCurrentAccount();
+
+private:
+    QString writeFile(const QByteArray &content);
+    TestBook *book = nullptr;
+};
+
+void TestImport::init()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+    book = new TestBook;
+    QVERIFY(makeAccount(QStringLiteral("Wallet"), 0, 0));
+    QVERIFY(makeAccount(QStringLiteral("Savings"), 1, 1));
+    QVERIFY(makeAccount(QStringLiteral("Debit"), 2, 2));
+    QVERIFY(makeAccount(QStringLiteral("Loans"), 4, 3));
+    book->writeConfig();
+}
+
+void TestImport::cleanup()
+{
+    ImportFile::setChooser({});
+    delete book;
+    book = nullptr;
+}
+
+QString TestImport::writeFile(const QByteArray &content)
+{
+    const QString path = book->path() + QStringLiteral("/records.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(content);
+    return path;
+}
+
+void TestImport::goodAndBadLines()
+{
+    // An existing row: imported rows follow its ID.
+    QVERIFY(addRow("Wallet", {"ID", "ExchangeDate", "ItemOfInExp", "Income", "Expense"},
+                   {5, "2010-01-01 00:00:00", 16, 100, 0}));
+
+    const QString good = cashLine("2010-03-05 12:00:00", "food", "0", "12.5", "rice");
+    const QString unknown = cashLine("2010-03-05 13:00:00", "no such category", "0", "0.1", "tea");
+    const QString utf8 = cashLine("2010-03-06 08:00:00", "water", "0", "3", QStringLiteral("Brötchen 米饭"));
+    const QString fields47 = good.section(QLatin1Char('|'), 0, 46);
+    const QString fields49 = good + QStringLiteral("|x");
+    const QString notNumber = cashLine("2010-03-07 08:00:00", "food", "0", "12,5", "bread");
+    const QString noAmount = cashLine("2010-03-07 09:00:00", "food", "", "2", "salt");
+    const QString badDate = cashLine("2010-3-7 08:00:00", "food", "0", "2", "milk");
+    const QString noDate = cashLine("yesterday", "food", "0", "2", "milk");
+
+    const QStringList lines = {good, unknown, QString(), fields47, fields49, utf8, notNumber, noAmount, badDate,
+                               noDate};
+    // Windows line ends and a trailing empty line.
+    const QString path = writeFile((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    MsgBox::reset();
+    window.doImport();
+
+    QCOMPARE(rows("Wallet"),
+             (QStringList{
+                 "ID=5 ExchangeDate=2010-01-01 00:00:00 ItemOfInExp=16 Income=100 Expense=0 NameOfCommodity= Amount= "
+                 "Contributive= ShareIn= Purpose= Description= PurchaseType= AccName= AccNamID=",
+                 "ID=6 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=12.5 NameOfCommodity=rice "
+                 "Amount=1 Contributive= ShareIn= Purpose= Description= PurchaseType=9 AccName=Wallet AccNamID=-1",
+                 "ID=7 ExchangeDate=2010-03-05 13:00:00 ItemOfInExp=0 Income=0 Expense=0.1 NameOfCommodity=tea "
+                 "Amount=1 Contributive= ShareIn= Purpose= Description= PurchaseType=9 AccName=Wallet AccNamID=-1",
+                 QStringLiteral("ID=8 ExchangeDate=2010-03-06 08:00:00 ItemOfInExp=20 Income=0 Expense=3 "
+                                "NameOfCommodity=Brötchen 米饭 Amount=1 Contributive= ShareIn= Purpose= "
+                                "Description= PurchaseType=9 AccName=Wallet AccNamID=-1"),
+             }));
+
+    const QString log = book->logText();
+    QCOMPARE(log.count(QStringLiteral(":---> Importing data is empty")), 2);
+    QVERIFY(log.contains(QStringLiteral("Importing data content problem:") + fields47 + QStringLiteral(" size:47")));
+    QVERIFY(log.contains(QStringLiteral("Importing data content problem:") + fields49 + QStringLiteral(" size:49")));
+    for (const QString &bad : {notNumber, noAmount, badDate, noDate})
+        QVERIFY2(log.contains(QStringLiteral("Inserting data problem:") + bad + QLatin1Char('\n')), qPrintable(bad));
+    QCOMPARE(log.count(QStringLiteral("Inserting data problem:")), 4);
+
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Importing data to complete ..."));
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
+    QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Import Data"));
+    QCOMPARE(MsgBox::shown().at(0).text,
+             QStringLiteral("\nImported 3 lines, skipped 8 lines.\nThe file debug.log names each skipped line."));
+    // No savepoint is left open.
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("BEGIN")));
+    QVERIFY(query.exec(QStringLiteral("COMMIT")));
+}
+
+void TestImport::layouts_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("stored");
+
+    // The line carries a distinct value in every position; each layout keeps
+    // only its own columns.
+    QTest::newRow("cash ignores card positions")
+        << "Wallet" << 0
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=24 Income=1.25 Expense=0 NameOfCommodity=f6 Amount=10 "
+           "Contributive=f12 ShareIn=f15 Purpose=f18 Description=f20 PurchaseType=21 AccName=Debit AccNamID=47";
+    QTest::newRow("other uses the cash layout")
+        << "Wallet" << 5
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=24 Income=1.25 Expense=0 NameOfCommodity=f6 Amount=10 "
+           "Contributive=f12 ShareIn=f15 Purpose=f18 Description=f20 PurchaseType=21 AccName=Debit AccNamID=47";
+    QTest::newRow("passbook")
+        << "Savings" << 1
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=24 Income=1.25 Expense=0 TradeCode=f7 Operator=f14 "
+           "Checker=f16 Description=f20 AccName=Debit AccNamID=47";
+    QTest::newRow("card")
+        << "Debit" << 2
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=24 Income=1.25 Expense=0 Fee=0.5 BankCode=f8 "
+           "TransactionNo=f11 Operator=f14 TransferredTo=f17 HostIndex=f19 Description=f20 PurchaseType=21 "
+           "SwipeTheCard=22 AccName=Debit AccNamID=47";
+    QTest::newRow("debit-credit")
+        << "Loans" << 4
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=24 Income=1.25 Expense=0 InterestRates=4.75 "
+           "SourseOfFunds=f9 Person=f13 Description=f20 AccName=Debit AccNamID=47";
+}
+
+void TestImport::layouts()
+{
+    QFETCH(QString, account);
+    QFETCH(int, type);
+    QFETCH(QString, stored);
+
+    QMap<int, QString> fields;
+    for (int i = 0; i < 48; ++i)
+        fields[i] = QStringLiteral("f%1").arg(i);
+    fields[0] = QStringLiteral("2010-03-05 12:00:00");
+    fields[1] = QStringLiteral("fish and meat");
+    fields[2] = QStringLiteral("1.25");
+    fields[3] = QStringLiteral("0");
+    fields[4] = QStringLiteral("4.75");
+    fields[5] = QStringLiteral("0.5");
+    for (int i : {10, 21, 22, 47})
+        fields[i] = QString::number(i);
+    fields[46] = QStringLiteral("Debit");
+    const QString path = writeFile(importLine(fields).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = account;
+    window.currentAccountType = type;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(rows(account), QStringList{stored});
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
+}
+
+void TestImport::noFileChosen_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("cancelled file dialog") << true;
+    QTest::newRow("file that does not exist") << false;
+}
+
+void TestImport::noFileChosen()
+{
+    QFETCH(bool, cancelled);
+    const QString path = cancelled ? QString() : book->path() + QStringLiteral("/missing.txt");
+    ImportFile::setChooser([path](QWidget *) { return path; });
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Error"));
+    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nOpen the book text file error!"));
+    QCOMPARE(rows(QStringLiteral("Wallet")), QStringList());
+}
+
+void TestImport::noCurrentAccount()
+{
+    bool asked = false;
+    ImportFile::setChooser([&asked](QWidget *) {
+        asked = true;
+        return QString();
+    });
+    MainWindow window;
+    QVERIFY(window.currentAccount.isEmpty());
+    MsgBox::reset();
+    window.doImport();
+    QVERIFY(!asked);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Error"));
+    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nNeed to select account to import the data!"));
+}
+
+QTEST_MAIN(TestImport)
+#include "tst_import.moc"
