@@ -1,7 +1,13 @@
 #include "store/recordbatch.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <QTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <sqlite3.h>
 
 #include "store/database.h"
 
@@ -53,13 +59,29 @@ Layout layoutColumns(int layout)
     }
 }
 
+// "yyyy-MM-dd HH:mm:ss" with a real date and time. Checked by hand: the
+// toolkit's date-time parsing consults the local time zone on every call.
 bool isStamp(const QString &text)
 {
-    static const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    if (text.size() != format.size())
+    if (text.size() != 19)
         return false;
-    const QDateTime moment = QDateTime::fromString(text, format);
-    return moment.isValid() && moment.toString(format) == text;
+    auto number = [&text](int from, int length, int *value) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            n = n * 10 + (c.unicode() - '0');
+        }
+        *value = n;
+        return true;
+    };
+    int year, month, day, hour, minute, second;
+    return number(0, 4, &year) && text.at(4) == QLatin1Char('-') && number(5, 2, &month)
+        && text.at(7) == QLatin1Char('-') && number(8, 2, &day) && text.at(10) == QLatin1Char(' ')
+        && number(11, 2, &hour) && text.at(13) == QLatin1Char(':') && number(14, 2, &minute)
+        && text.at(16) == QLatin1Char(':') && number(17, 2, &second) && QDate::isValid(year, month, day)
+        && QTime::isValid(hour, minute, second);
 }
 }
 
@@ -73,61 +95,86 @@ RecordBatch::RecordBatch(const QString &table, int type)
     }
     columns = layout.positions;
 
+    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        db = *static_cast<sqlite3 *const *>(handle.constData());
+    if (!db) {
+        problem = QStringLiteral("the book is not open");
+        return;
+    }
+
+    const QString quoted = Database::quoteName(table);
     QSqlQuery last;
-    if (!last.exec(QStringLiteral("SELECT MAX(ID) FROM %1").arg(Database::quoteName(table)))) {
+    if (!last.exec(QStringLiteral("SELECT MAX(ID) FROM %1").arg(quoted))) {
         problem = last.lastError().text();
         log.debug(QStringLiteral("get account last ID command failed:%1").arg(problem));
         return;
     }
-    nextId = last.next() && !last.value(0).isNull() ? last.value(0).toInt() + 1 : 0;
+    nextId = last.next() && !last.value(0).isNull() ? last.value(0).toLongLong() + 1 : 0;
 
     QStringList marks;
     for (int i = 0; i <= columns.size(); ++i)
         marks << QStringLiteral("?");
     sql = QStringLiteral("INSERT INTO %1(%2)VALUES(%3)")
-              .arg(Database::quoteName(table), QLatin1String(layout.columns), marks.join(QLatin1Char(',')));
-    if (!query.prepare(sql)) {
-        problem = query.lastError().text();
+              .arg(quoted, QLatin1String(layout.columns), marks.join(QLatin1Char(',')));
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statementHandle, nullptr) != SQLITE_OK) {
+        problem = handleError();
+        sqlite3_finalize(statementHandle);
+        statementHandle = nullptr;
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
-        return;
     }
-    prepared = true;
+}
+
+RecordBatch::~RecordBatch()
+{
+    sqlite3_finalize(statementHandle);
+}
+
+QString RecordBatch::handleError() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
 bool RecordBatch::insert(const QStringList &fields)
 {
-    if (!prepared)
+    if (!statementHandle)
         return false;
     if (fields.size() < 48) {
         problem = QStringLiteral("%1 fields instead of 48").arg(fields.size());
         return false;
     }
-    query.bindValue(0, nextId);
+    sqlite3_bind_int64(statementHandle, 1, nextId);
     for (int i = 0; i < columns.size(); ++i) {
         const Column &column = columns.at(i);
         const QString &text = fields.at(column.position);
-        QVariant value;
+        const int index = i + 2;
         bool ok = true;
+        int rc = SQLITE_OK;
         switch (column.kind) {
-        case Text:
-            value = text;
-            break;
         case Stamp:
             ok = isStamp(text);
-            value = text;
+            Q_FALLTHROUGH();
+        case Text:
+            rc = sqlite3_bind_text16(statementHandle, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
             break;
         case Category:
-            value = Database::intOf(text);
+            rc = sqlite3_bind_int64(statementHandle, index, Database::intOf(text));
             break;
-        case Integer:
-            value = text.trimmed().toInt(&ok, 10);
+        case Integer: {
+            const qint64 number = text.trimmed().toLongLong(&ok, 10);
+            rc = sqlite3_bind_int64(statementHandle, index, number);
             break;
+        }
         case Decimal: {
             const double number = text.trimmed().toDouble(&ok);
             ok = ok && qIsFinite(number);
             // Bound as the text a literal would carry, so the column affinity
             // stores exactly what the literal would.
-            value = Database::numberText(number);
+            const QByteArray literal = Database::numberText(number).toLatin1();
+            rc = sqlite3_bind_text(statementHandle, index, literal.constData(), int(literal.size()),
+                                   SQLITE_TRANSIENT);
             break;
         }
         }
@@ -135,10 +182,17 @@ bool RecordBatch::insert(const QStringList &fields)
             problem = QStringLiteral("position %1 holds \"%2\"").arg(QString::number(column.position), text);
             return false;
         }
-        query.bindValue(i + 1, value);
+        if (rc != SQLITE_OK) {
+            problem = handleError();
+            return false;
+        }
     }
-    if (!query.exec()) {
-        problem = query.lastError().text();
+    const bool done = sqlite3_step(statementHandle) == SQLITE_DONE;
+    if (!done)
+        problem = handleError();
+    // Reset at once: a statement left mid-way would hold up the commit.
+    sqlite3_reset(statementHandle);
+    if (!done) {
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
         log.debug(sql);
         return false;

@@ -1,25 +1,33 @@
 #ifndef RECORDBATCH_H
 #define RECORDBATCH_H
 
-#include <QSqlQuery>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "log/logfile.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 // Writes many long-form transaction field lists into one account table with
-// one prepared statement. The next ID is read once (MAX(ID) + 1) and then
-// counted up, so the batch must run inside a transaction that nothing else
-// writes to this table during. Each value is checked before it is bound: a
-// time stamp that is not "yyyy-MM-dd HH:mm:ss" or a number column whose text
-// is not a number refuses the row instead of storing 0 or a broken date.
+// one prepared statement, on the SQLite handle of the default connection
+// (binding through the toolkit's query class costs more than the insert
+// itself). The next ID is read once (MAX(ID) + 1) and then counted up, so a
+// batch runs inside a transaction that nothing else writes to this table
+// during. Each value is checked before it is bound: a time stamp that is not
+// "yyyy-MM-dd HH:mm:ss" or a number column whose text is not a number refuses
+// the row instead of storing 0 or a broken date.
 class RecordBatch
 {
 public:
     RecordBatch(const QString &table, int type);
+    ~RecordBatch();
+    RecordBatch(const RecordBatch &) = delete;
+    RecordBatch &operator=(const RecordBatch &) = delete;
 
     // True when the statement is prepared and the first ID is known.
-    bool ready() const { return prepared; }
+    bool ready() const { return statementHandle != nullptr; }
     // Inserts one row; position 1 holds the category ID (empty reads as 0).
     bool insert(const QStringList &fields);
     // Why the last insert (or the preparation) failed.
@@ -34,12 +42,14 @@ public:
     };
 
 private:
-    QSqlQuery query;
+    QString handleError() const;
+
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *statementHandle = nullptr;
     QList<Column> columns;
     QString sql;
     QString problem;
-    int nextId = 0;
-    bool prepared = false;
+    qint64 nextId = 0;
     Logfile log;
 };
 

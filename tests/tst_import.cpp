@@ -52,6 +52,7 @@ private slots:
     void cleanup();
 
     void goodAndBadLines();
+    void refusedInsertDoesNotStopTheImport();
     void layouts_data();
     void layouts();
     void noFileChosen_data();
@@ -150,6 +151,29 @@ void TestImport::goodAndBadLines()
     QSqlQuery query;
     QVERIFY(query.exec(QStringLiteral("BEGIN")));
     QVERIFY(query.exec(QStringLiteral("COMMIT")));
+}
+
+void TestImport::refusedInsertDoesNotStopTheImport()
+{
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Wallet WHEN NEW.NameOfCommodity = 'boom' "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const QString boom = cashLine("2010-03-05 12:00:00", "food", "0", "1", "boom");
+    const QStringList lines = {cashLine("2010-03-05 11:00:00", "food", "0", "1", "a"), boom,
+                               cashLine("2010-03-05 13:00:00", "food", "0", "1", "b")};
+    const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ':' || NameOfCommodity FROM Wallet ORDER BY ID")),
+             (QStringList{"0:a", "1:b"}));
+    QVERIFY(book->logText().contains(QStringLiteral("Inserting data problem:") + boom));
+    QCOMPARE(MsgBox::shown().at(0).text,
+             QStringLiteral("\nImported 2 lines, skipped 1 lines.\nThe file debug.log names each skipped line."));
 }
 
 void TestImport::layouts_data()

@@ -1,0 +1,239 @@
+// Text import of N generated lines (fixed seed) into an account of each
+// layout, and for comparison the sqlite3 program inserting the same rows in
+// one transaction.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+#include <random>
+
+#include "app/apppaths.h"
+#include "app/msgbox.h"
+#include "app/uimainwindow.h"
+#include "benchbook.h"
+#include "import/importrun.h"
+#include "store/database.h"
+
+namespace {
+const char *const accountNames[] = {"Wallet", "Savings", "Debit", "", "Loans"};
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString importPath(int lines)
+{
+    return workDir().filePath(QStringLiteral("import%1.txt").arg(lines));
+}
+
+QString sqlPath(int type, int lines)
+{
+    return workDir().filePath(QStringLiteral("insert%1_%2.sql").arg(type).arg(lines));
+}
+
+// The same generated rows as import lines and as one INSERT statement each.
+void writeFiles(int lines)
+{
+    if (QFile::exists(importPath(lines)))
+        return;
+    static const char *const categories[] = {"food", "full meal", "water", "snacks", "Deposit", "Withdrawal"};
+    static const char *const words[] = {"rice", "tea", "bread", "bus", "book", "shoes", "rent", "salary"};
+    std::mt19937 random(20100305);
+    std::uniform_int_distribution<int> pick(0, 7);
+    std::uniform_int_distribution<int> cents(1, 500000);
+    std::uniform_int_distribution<int> minute(0, 60 * 24 * 365 * 3);
+
+    QFile out(importPath(lines));
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    QTextStream text(&out);
+    text.setEncoding(QStringConverter::Utf8);
+    for (int i = 0; i < lines; ++i) {
+        QStringList f;
+        for (int k = 0; k < 48; ++k)
+            f << QString();
+        f[0] = QDateTime(QDate(2008, 1, 1), QTime(0, 0)).addSecs(60LL * minute(random)).toString(
+            QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        f[1] = QString::fromLatin1(categories[pick(random) % 6]);
+        const bool income = pick(random) == 0;
+        const QString amount = QString::number(cents(random) / 100.0, 'f', 2);
+        f[2] = income ? amount : QStringLiteral("0");
+        f[3] = income ? QStringLiteral("0") : amount;
+        f[4] = QStringLiteral("3.5");
+        f[5] = QStringLiteral("0");
+        for (int k : {6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20})
+            f[k] = QString::fromLatin1(words[pick(random)]);
+        f[10] = QString::number(pick(random) + 1);
+        f[21] = QStringLiteral("9");
+        f[22] = QStringLiteral("9");
+        f[46] = QStringLiteral("Wallet");
+        f[47] = QStringLiteral("-1");
+        text << f.join(QLatin1Char('|')) << '\n';
+    }
+}
+
+// The import file as SQL for the sqlite3 program: the cash-layout columns
+// (or the layout of type) of each line, category IDs already resolved.
+void writeSql(int type, int lines)
+{
+    if (QFile::exists(sqlPath(type, lines)))
+        return;
+    QFile in(importPath(lines));
+    in.open(QIODevice::ReadOnly | QIODevice::Text);
+    QTextStream text(&in);
+    QFile outFile(sqlPath(type, lines));
+    outFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+    QTextStream out(&outFile);
+    const QHash<QString, int> ids{{"food", 17}, {"full meal", 18}, {"water", 20}, {"snacks", 21}, {"Deposit", 0},
+                                  {"Withdrawal", 1}};
+    auto q = [](const QString &s) { return QLatin1Char('\'') + s + QLatin1Char('\''); };
+    out << "BEGIN;\n";
+    int id = 0;
+    while (!text.atEnd()) {
+        const QStringList f = text.readLine().split(QLatin1Char('|'));
+        const QString head = QStringLiteral("%1,%2,%3,%4,%5").arg(QString::number(id++), q(f[0]),
+                                                                  QString::number(ids.value(f[1])), f[2], f[3]);
+        const QString table = QLatin1String(accountNames[Database::layoutOf(type)]);
+        switch (Database::layoutOf(type)) {
+        case 0:
+            out << "INSERT INTO " << table << " VALUES(" << head << ',' << q(f[6]) << ',' << f[10] << ','
+                << q(f[12]) << ',' << q(f[15]) << ',' << q(f[18]) << ',' << q(f[20]) << ',' << f[21] << ','
+                << q(f[46]) << ',' << f[47] << ");\n";
+            break;
+        case 1:
+            out << "INSERT INTO " << table << " VALUES(" << head << ',' << q(f[7]) << ',' << q(f[14]) << ','
+                << q(f[16]) << ',' << q(f[20]) << ',' << q(f[46]) << ',' << f[47] << ");\n";
+            break;
+        case 2:
+            out << "INSERT INTO " << table << " VALUES(" << head << ',' << f[5] << ',' << q(f[8]) << ','
+                << q(f[11]) << ',' << q(f[14]) << ',' << q(f[17]) << ',' << q(f[19]) << ',' << q(f[20]) << ','
+                << f[21] << ',' << f[22] << ',' << q(f[46]) << ',' << f[47] << ");\n";
+            break;
+        default:
+            out << "INSERT INTO " << table << " VALUES(" << head << ',' << f[4] << ',' << q(f[9]) << ','
+                << q(f[13]) << ',' << q(f[20]) << ',' << q(f[46]) << ',' << f[47] << ");\n";
+            break;
+        }
+    }
+    out << "COMMIT;\n";
+}
+
+const char *const layoutTables[] = {
+    "(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, "
+    "NameOfCommodity text,Amount int,Contributive text, ShareIn text, Purpose text, Description text,"
+    "PurchaseType int,AccName text, AccNamID int)",
+    "(ID int  PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, TradeCode text,"
+    "Operator text, Checker text, Description text,AccName text, AccNamID int)",
+    "(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, Fee decimal, "
+    "BankCode text,TransactionNo text, Operator text, TransferredTo text,HostIndex text,Description text,"
+    "PurchaseType int,SwipeTheCard int,AccName text, AccNamID int)",
+    nullptr,
+    "(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, "
+    "InterestRates decimal, SourseOfFunds text, Person text,Description text,AccName text,AccNamID int)",
+};
+
+// A fresh book with one empty account table of the layout of type.
+QString freshBook(int type)
+{
+    const QString path = BenchBook::create();
+    const int layout = Database::layoutOf(type);
+    QSqlQuery query;
+    query.exec(QStringLiteral("CREATE TABLE %1%2").arg(QLatin1String(accountNames[layout]),
+                                                         QLatin1String(layoutTables[layout])));
+    query.prepare(QStringLiteral("INSERT INTO Vek_AccProp(ID,AccName,accTypeID) VALUES(0,?,?)"));
+    query.addBindValue(QLatin1String(accountNames[layout]));
+    query.addBindValue(type);
+    query.exec();
+    return path;
+}
+
+void BM_Import(benchmark::State &state)
+{
+    const int type = int(state.range(0));
+    const int lines = int(state.range(1));
+    writeFiles(lines);
+    const QString file = importPath(lines);
+    ImportFile::setChooser([file](QWidget *) { return file; });
+    MsgBox::setScripted(true);
+    AppPaths::setBaseDir(workDir().path());
+    QDir(workDir().path()).mkpath(QStringLiteral("etc"));
+    QDir::setCurrent(workDir().path());
+
+    const QString table = QLatin1String(accountNames[Database::layoutOf(type)]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString book = freshBook(type);
+        QSqlDatabase::database().close();
+        {
+            QSettings settings(AppPaths::configPath(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Path/Vek_DB"), book);
+        }
+        auto window = std::make_unique<MainWindow>();
+        window->currentAccount = table;
+        window->currentAccountType = type;
+        MsgBox::reset();
+        state.ResumeTiming();
+
+        window->doImport();
+
+        state.PauseTiming();
+        QSqlQuery count;
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+        if (!count.next() || count.value(0).toInt() != lines)
+            state.SkipWithError("not every line was imported");
+        count = QSqlQuery();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void BM_Sqlite3Program(benchmark::State &state)
+{
+    const int type = int(state.range(0));
+    const int lines = int(state.range(1));
+    writeFiles(lines);
+    writeSql(type, lines);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString book = freshBook(type);
+        QSqlDatabase::database().close();
+        QProcess sqlite;
+        sqlite.setStandardInputFile(sqlPath(type, lines));
+        state.ResumeTiming();
+        sqlite.start(QStringLiteral("sqlite3"), {book});
+        if (!sqlite.waitForFinished(-1) || sqlite.exitCode() != 0)
+            state.SkipWithError("the sqlite3 program failed");
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+
+void layouts(benchmark::internal::Benchmark *bench)
+{
+    for (int lines : {10000, 100000})
+        for (int type : {0, 1, 2, 4})
+            bench->Args({type, lines});
+    bench->ArgNames({"type", "lines"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+}
+}
+
+BENCHMARK(BM_Import)->Apply(layouts);
+BENCHMARK(BM_Sqlite3Program)->Apply(layouts);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
