@@ -126,32 +126,18 @@ void writeSql(int type, int lines)
     out << "COMMIT;\n";
 }
 
-const char *const layoutTables[] = {
-    "(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, "
-    "NameOfCommodity text,Amount int,Contributive text, ShareIn text, Purpose text, Description text,"
-    "PurchaseType int,AccName text, AccNamID int)",
-    "(ID int  PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, TradeCode text,"
-    "Operator text, Checker text, Description text,AccName text, AccNamID int)",
-    "(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, Fee decimal, "
-    "BankCode text,TransactionNo text, Operator text, TransferredTo text,HostIndex text,Description text,"
-    "PurchaseType int,SwipeTheCard int,AccName text, AccNamID int)",
-    nullptr,
-    "(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,Income decimal, Expense decimal, "
-    "InterestRates decimal, SourseOfFunds text, Person text,Description text,AccName text,AccNamID int)",
-};
-
-// A fresh book with one empty account table of the layout of type.
+// A fresh book with one empty account of type.
 QString freshBook(int type)
 {
     const QString path = BenchBook::create();
-    const int layout = Database::layoutOf(type);
-    QSqlQuery query;
-    query.exec(QStringLiteral("CREATE TABLE %1%2").arg(QLatin1String(accountNames[layout]),
-                                                         QLatin1String(layoutTables[layout])));
-    query.prepare(QStringLiteral("INSERT INTO Vek_AccProp(ID,AccName,accTypeID) VALUES(0,?,?)"));
-    query.addBindValue(QLatin1String(accountNames[layout]));
-    query.addBindValue(type);
-    query.exec();
+    const QString name = QLatin1String(accountNames[Database::layoutOf(type)]);
+    Database store;
+    store.createAccTable(type, name);
+    const QString opened = QStringLiteral("2008-01-01 00:00:00");
+    store.insert(QStringList{name, QString(), QString(), QString::number(type), QStringLiteral("0"), QString(),
+                             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                             QStringLiteral("0"), opened, QString(), QStringLiteral("0"), QStringLiteral("0"),
+                             opened, QString(), QString()});
     return path;
 }
 

@@ -64,7 +64,7 @@ void TestFindAccount::prepareBook()
 {
     const int types[] = {0, 1, 2, 3, 4, 5};
     for (int i = 0; i < accounts.size(); ++i)
-        QVERIFY(makeAccount(accounts.at(i), types[i], i));
+        QVERIFY(addAccount(accounts.at(i), types[i]));
     QSqlQuery query;
     SQL_OK(query, QStringLiteral("INSERT INTO Vek_AccOwners VALUES(0,'Dad','self',''),(1,'Mum','spouse','')"));
 }
@@ -427,6 +427,9 @@ void TestFindAccount::mainWindowShowsResults()
     for (int row = 0; row < window.modelBill.rowCount(); ++row)
         found << window.modelBill.data(window.modelBill.index(row, 3)).toString();
     QCOMPARE(found, (QStringList{"Rice's flour", "rice"}));
+    // The grid shows the search headers: no running balance before PurchaseType.
+    QCOMPARE(window.tView_dataBase->model(), &window.modelBill);
+    QCOMPARE(window.modelBill.headerData(10, Qt::Horizontal).toString(), QStringLiteral("PurchaseType"));
     QVERIFY(book->logText().contains(QLatin1String("\"Wallet\" WHERE  NameOfCommodity  LIKE ?")));
 }
 

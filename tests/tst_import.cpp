@@ -68,10 +68,10 @@ void TestImport::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
     book = new TestBook;
-    QVERIFY(makeAccount(QStringLiteral("Wallet"), 0, 0));
-    QVERIFY(makeAccount(QStringLiteral("Savings"), 1, 1));
-    QVERIFY(makeAccount(QStringLiteral("Debit"), 2, 2));
-    QVERIFY(makeAccount(QStringLiteral("Loans"), 4, 3));
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0));
+    QVERIFY(addAccount(QStringLiteral("Savings"), 1));
+    QVERIFY(addAccount(QStringLiteral("Debit"), 2));
+    QVERIFY(addAccount(QStringLiteral("Loans"), 4));
     book->writeConfig();
 }
 
@@ -132,6 +132,10 @@ void TestImport::goodAndBadLines()
                                 "NameOfCommodity=Brötchen 米饭 Amount=1 Contributive= ShareIn= Purpose= "
                                 "Description= PurchaseType=9 AccName=Wallet AccNamID=-1"),
              }));
+
+    // The ledger shows the account again, imported rows included.
+    QCOMPARE(window.modelBill.searchMode, 0);
+    QCOMPARE(window.modelBill.rowCount(), 4);
 
     const QString log = book->logText();
     QCOMPARE(log.count(QStringLiteral(":---> Importing data is empty")), 2);
