@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -29,11 +30,13 @@
 #include "app/uimainwindow.h"
 #include "dialogs/uiaddaccount.h"
 #include "dialogs/uiaudit.h"
+#include "dialogs/uifindaccount.h"
 #include "dialogs/uibank.h"
 #include "dialogs/uiitemofinexp.h"
 #include "dialogs/uinewinexp.h"
 #include "dialogs/uiperson.h"
 #include "dialogs/uitransfer.h"
+#include "import/importrun.h"
 #include "reports/reportformat.h"
 #include "reports/uiselectaccount.h"
 #include "testsupport.h"
@@ -390,6 +393,49 @@ void TestEndToEnd::wholeProgram()
     QCOMPARE(balanceShown, QStringLiteral("Current Balance  300"));
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Account balances be adjusted ..."));
 
+    // 6. Find: the lunch in the wallet.
+    auto findRan = whenModal<findaccount>([](findaccount *dialog) {
+        dialog->cbx_account->setCurrentIndex(dialog->cbx_account->findText(QStringLiteral("Wallet")));
+        dialog->cbx_classify->setCurrentIndex(0);
+        dialog->lE_findcontext->setText(QStringLiteral("lunch"));
+        dialog->rbt_1day->setChecked(true);
+        dialog->pbt_find->click();
+    });
+    w.actionFind->trigger();
+    QVERIFY(*findRan);
+    QCOMPARE(w.currentAccount, QStringLiteral("Wallet"));
+    QCOMPARE(w.modelBill.rowCount(), 1);
+    QCOMPARE(w.modelBill.index(0, 3).data().toString(), QStringLiteral("Lunch"));
+
+    // 7. Import into the purse: one good line (tips of 40 on the 14th) and
+    // one of 47 fields.
+    QVERIFY(selectAccount(w, QStringLiteral("Purse")));
+    QStringList fields(48);
+    fields[0] = QStringLiteral("2026-06-14 09:00:00");
+    fields[1] = QStringLiteral("wages");
+    fields[2] = QStringLiteral("40");
+    fields[3] = QStringLiteral("0");
+    fields[6] = QStringLiteral("Tips");
+    fields[10] = QStringLiteral("1");
+    fields[21] = QStringLiteral("9");
+    fields[46] = QStringLiteral("Purse");
+    fields[47] = QStringLiteral("-1");
+    const QString good = fields.join(QLatin1Char('|'));
+    const QString bad = good.section(QLatin1Char('|'), 0, 46);
+    const QString importPath = book.path() + QStringLiteral("/purse.txt");
+    {
+        QFile text(importPath);
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Text));
+        text.write((good + QLatin1Char('\n') + bad + QLatin1Char('\n')).toUtf8());
+    }
+    ImportFile::setChooser([importPath](QWidget *) { return importPath; });
+    MsgBox::reset();
+    w.actionImport->trigger();
+    ImportFile::setChooser({});
+    QCOMPARE(shownTexts(),
+             QStringList{QStringLiteral("\nImported 1 lines, skipped 1 lines.\nThe file debug.log names each skipped line.")});
+    QCOMPARE(w.modelBill.rowCount(), 4);
+
     // 8. Structure: a category, a person, a bank with a logo; a renamed account.
     MsgBox::reset();
     auto categoryRan = whenModal<itemofinexp>([](itemofinexp *dialog) {
@@ -507,7 +553,7 @@ void TestEndToEnd::wholeProgram()
 
     // The book's tables. Balances: Wallet 500 - 30 - 15 - 300 + 200 = 355;
     // Deposits 2000 - 1000 + 300 = 1300; Debit 1000 + 900 - 200 = 1700;
-    // Visa owes 80; Loans borrowed 900; Purse 100 + 200 - 20 = 280.
+    // Visa owes 80; Loans borrowed 900; Purse 100 + 200 - 20 + 40 = 320.
     // Columns: category, income, expense, partner account and record (-1:
     // a record of its own). Transfers book 96 (cash in), 1 (passbook out) and
     // 2 (card, both ways).
@@ -521,7 +567,8 @@ void TestEndToEnd::wholeProgram()
              (QStringList{"2|1000|0|Deposits|1", "7|900|0|Loans|0", "2|0|200|Wallet|5"}));
     QCOMPARE(rows(QStringLiteral("Visa"), link), (QStringList{"3|0|80|Visa|-1"}));
     QCOMPARE(rows(QStringLiteral("Loans"), link), (QStringList{"7|900|0|Debit|1"}));
-    QCOMPARE(rows(QStringLiteral("Purse"), link), (QStringList{"16|100|0|Purse|-1", "94|200|0|Purse|-1", "93|0|20|Purse|-1"}));
+    QCOMPARE(rows(QStringLiteral("Purse"), link), (QStringList{"16|100|0|Purse|-1", "94|200|0|Purse|-1", "93|0|20|Purse|-1",
+                                                               "94|40|0|Purse|-1"}));
     QCOMPARE(count(QStringLiteral("CashFlows_2026")), 0);
     QCOMPARE(TestBook::column(QStringLiteral("SELECT tName || '|' || AccName || '|' || AccNamID FROM Vek_PurchaseType")),
              QStringList{QStringLiteral("Market|Wallet|1")});
@@ -537,21 +584,27 @@ void TestEndToEnd::wholeProgram()
                                              "WHERE b.tName = 'River Bank'")),
              QStringList{QStringLiteral("River Bank|1 River Road|1")});
 
-    // Monthly: food in June is 30 + 15 (wallet); wages in June 200 (purse).
+    // The wallet's ledger ends on its balance.
+    QVERIFY(selectAccount(w, QStringLiteral("Wallet")));
+    QCOMPARE(w.modelBill.rowCount(), 5);
+    QCOMPARE(w.modelBill.index(4, 10).data().toDouble(), 355.0);
+
+    // Monthly: food in June is 30 + 15 (wallet); wages in June 200 + 40
+    // imported (purse).
     QCOMPARE(monthlyFood, QStringLiteral("0,0,0,0,0,45,0,0,0,0,0,0,45"));
-    QCOMPARE(monthlyWages, QStringLiteral("0,0,0,0,0,200,0,0,0,0,0,0,200"));
+    QCOMPARE(monthlyWages, QStringLiteral("0,0,0,0,0,240,0,0,0,0,0,0,240"));
     QCOMPARE(quarterlyFood, QStringLiteral("0,45,0,0,45"));
     QCOMPARE(annualFood, QStringLiteral("45,45"));
 
-    // Balance sheet: assets 0 + 355 + 1300 + 1700 + 280 = 3635 (the loans
-    // lent nothing out); liabilities Visa 80 + Loans 900 = 980; net 2655.
-    QVERIFY2(sheetRows.contains(QStringLiteral("Total Assets|3635|")), qPrintable(sheetRows.join('\n')));
+    // Balance sheet: assets 0 + 355 + 1300 + 1700 + 320 = 3675 (the loans
+    // lent nothing out); liabilities Visa 80 + Loans 900 = 980; net 2695.
+    QVERIFY2(sheetRows.contains(QStringLiteral("Total Assets|3675|")), qPrintable(sheetRows.join('\n')));
     QVERIFY2(sheetRows.contains(QStringLiteral("Total Liabilities|-980|")), qPrintable(sheetRows.join('\n')));
-    QVERIFY2(sheetRows.contains(QStringLiteral("Net Worth||2655")), qPrintable(sheetRows.join('\n')));
+    QVERIFY2(sheetRows.contains(QStringLiteral("Net Worth||2695")), qPrintable(sheetRows.join('\n')));
 
-    // Ratios: 3635 / (7350 / 12) = 5.93469 months; 980 / 3635 = 0.269601;
+    // Ratios: 3675 / (7350 / 12) = 6 months; 980 / 3675 = 0.266667;
     // 980 / 9800 = 0.1.
-    QCOMPARE(ratios, (QStringList{"3635|7350|5.93469 (Month)", "3635|980|0.269601", "980|9800|0.1"}));
+    QCOMPARE(ratios, (QStringList{"3675|7350|6 (Month)", "3675|980|0.266667", "980|9800|0.1"}));
 }
 
 QTEST_MAIN(TestEndToEnd)
