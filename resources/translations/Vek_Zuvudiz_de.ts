@@ -1622,6 +1622,64 @@ Damit werden alle Buchungen des Kontos [</translation>
         <source>Debit and Credit account type can not adjust the balance...</source>
         <translation>Bei Darlehen/Kredit-Konten kann der Saldo nicht abgeglichen werden...</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>
+Need to select account to import the data!</source>
+        <translation>
+Wählen Sie das Konto aus, in das die Daten importiert werden sollen!</translation>
+    </message>
+    <message>
+        <source>
+Open the book text file error!</source>
+        <translation>
+Die Textdatei konnte nicht geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Importing data to complete ...</source>
+        <translation>Import abgeschlossen ...</translation>
+    </message>
+    <message>
+        <source>Importing data could not be committed</source>
+        <translation>Importierte Daten konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>
+The imported records could not be saved, nothing was imported!</source>
+        <translation>
+Die importierten Buchungen konnten nicht gespeichert werden, es wurde nichts importiert!</translation>
+    </message>
+    <message>
+        <source>
+Imported %1 lines, skipped %2 lines.</source>
+        <translation>
+%1 Zeilen importiert, %2 Zeilen übersprungen.</translation>
+    </message>
+    <message>
+        <source>
+The file debug.log names each skipped line.</source>
+        <translation>
+Jede übersprungene Zeile ist in der Datei debug.log vermerkt.</translation>
+    </message>
+    <message>
+        <source>Importing data is empty</source>
+        <translation>Importdaten sind leer</translation>
+    </message>
+    <message>
+        <source>Importing data content problem:%1 size:%2</source>
+        <translation>Fehlerhafte Importzeile:%1 Felder:%2</translation>
+    </message>
+    <message>
+        <source>Inserting data problem:%1</source>
+        <translation>Fehler beim Einfügen:%1</translation>
+    </message>
 </context>
 <context>
     <name>NewInExp</name>
@@ -2049,6 +2107,17 @@ Bitte wählen Sie zuerst ein Konto aus, um eine Buchung hinzuzufügen!</translat
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Import Data</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>Book text file (*.txt)</source>
+        <translation>Textdatei (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>Selectaccount</name>
     <message>
         <source>Select Account</source>
@@ -2275,6 +2344,155 @@ Der Betrag muss eine Zahl sein!</translation>
     <message>
         <source>Trade Code is empty</source>
         <translation>Der Buchungsschlüssel ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>findaccount</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source> Category</source>
+        <translation> Kategorie</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline; color:#aa0000;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline; color:#aa0000;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Geldgeber</translation>
+    </message>
+    <message>
+        <source>Share of people</source>
+        <translation>Beteiligte Personen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source> Before</source>
+        <translation> Davor</translation>
+    </message>
+    <message>
+        <source> After</source>
+        <translation> Danach</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 Woche</translation>
+    </message>
+    <message>
+        <source>1 Month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>6 Months</source>
+        <translation>6 Monate</translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>人员</source>
+        <translation>Personen</translation>
+    </message>
+    <message>
+        <source>收支项目</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>银行</source>
+        <translation>Banken</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Trade Code</source>
+        <translation>Buchungsschlüssel</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source> Receiving Bank No.</source>
+        <translation> Empfängerbank-Nr.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Transaction No.</source>
+        <translation>Buchungsnr.</translation>
+    </message>
+    <message>
+        <source> Description</source>
+        <translation> Beschreibung</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>
+The interest rate must be a number!</source>
+        <translation>
+Der Zinssatz muss eine Zahl sein!</translation>
     </message>
 </context>
 <context>
