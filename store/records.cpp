@@ -247,6 +247,10 @@ bool Database::update(const QString &table, int type, int id, const QStringList 
     // The partner books the same amount on the other side.
     if (type != 4)
         mirrored.swapItemsAt(2, 3);
+    // Only a card record's own fee is a fee; the interest rate of a
+    // debit-credit record must not reach a card partner as a charge.
+    if (layoutOf(type) != 2 && mirrored.size() > 5)
+        mirrored[5] = QStringLiteral("0");
     if (!updateaction(partner, acctypeId(partner), partnerId, mirrored)) {
         log.debug(tr("current account:%1update %2 record failed").arg(partner, QString::number(partnerId)));
         return false;

@@ -335,9 +335,10 @@ void TestEndToEnd::wholeProgram()
                                "lEdit_nameOfCommodity=RB", "lEdit_purpose=H1", "lEdit_MerchantName=Corner",
                                "lEdit_TerminalID=T1", "lEdit_AuthNO=A9"});
 
-    // Loans 0: borrowed money paid into the bank card (Debit 1).
+    // Loans 0: borrowed money paid into the bank card (Debit 1). The loan's
+    // interest rate stays on the loan: the card's half carries no fee.
     QVERIFY(selectAccount(w, QStringLiteral("Loans")));
-    addRecordThroughDialog(w, {"cBox_itemOfInExp=+Borrow", "lEdit_money=900", "lEdit_amount=0",
+    addRecordThroughDialog(w, {"cBox_itemOfInExp=+Borrow", "lEdit_money=900", "lEdit_amount=0.05",
                                "lEdit_purpose=Joe", "cBox_contributive=Debit"});
 
     // Debit 2: cash taken to the wallet (Wallet 4); deleted below.
