@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDialog>
 #include <QFile>
 #include <QSettings>
@@ -117,4 +120,30 @@ QStringList longRecord(const QString &date, int category, const QString &income,
         list << QString();
     list << linkName << QString::number(linkId);
     return list;
+}
+
+void fillDialog(QWidget *dialog, const QStringList &inputs)
+{
+    for (const QString &input : inputs) {
+        const int eq = input.indexOf(QLatin1Char('='));
+        const QString name = input.left(eq);
+        const QString value = input.mid(eq + 1);
+        QWidget *target = dialog->findChild<QWidget *>(name);
+        QVERIFY2(target, qPrintable(name));
+        if (auto *edit = qobject_cast<QLineEdit *>(target)) {
+            edit->setText(value);
+        } else if (auto *box = qobject_cast<QComboBox *>(target)) {
+            const int index = box->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index >= 0) {
+                box->setCurrentIndex(index);
+            } else {
+                QVERIFY2(box->isEditable(), qPrintable(input));
+                box->setEditText(value);
+            }
+        } else if (auto *radio = qobject_cast<QRadioButton *>(target)) {
+            radio->click();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("cannot fill ") + name));
+        }
+    }
 }

@@ -46,6 +46,11 @@ private:
 // that opens a dialog with exec() that a test does not want to drive).
 void rejectNextModal();
 
+// Fills a dialog from "objectName=value" entries: line edits get the text,
+// combo boxes select the entry (or take the text when editable and absent),
+// radio buttons are clicked. A missing widget or entry fails the test.
+void fillDialog(QWidget *dialog, const QStringList &inputs);
+
 // Creates an account: table plus property row, as the new-account dialog does.
 bool addAccount(const QString &name, int type, const QString &group = QString(), const QString &initAcc = QStringLiteral("0"));
 

@@ -76,35 +76,6 @@ std::shared_ptr<bool> whenModal(const std::function<void(T *)> &steps, int tries
     return ran;
 }
 
-// Fills a dialog from "objectName=value" entries: line edits get the text,
-// combo boxes select the entry (or take the text when editable), radio
-// buttons are checked.
-void fill(QWidget *dialog, const QStringList &inputs)
-{
-    for (const QString &input : inputs) {
-        const int eq = input.indexOf(QLatin1Char('='));
-        const QString name = input.left(eq);
-        const QString value = input.mid(eq + 1);
-        QWidget *target = dialog->findChild<QWidget *>(name);
-        QVERIFY2(target, qPrintable(name));
-        if (auto *edit = qobject_cast<QLineEdit *>(target)) {
-            edit->setText(value);
-        } else if (auto *box = qobject_cast<QComboBox *>(target)) {
-            const int index = box->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index >= 0) {
-                box->setCurrentIndex(index);
-            } else {
-                QVERIFY2(box->isEditable(), qPrintable(input));
-                box->setEditText(value);
-            }
-        } else if (auto *radio = qobject_cast<QRadioButton *>(target)) {
-            radio->click();
-        } else {
-            QFAIL(qPrintable(QStringLiteral("cannot fill ") + name));
-        }
-    }
-}
-
 void press(QWidget *dialog, const char *name)
 {
     auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(name));
@@ -148,7 +119,7 @@ bool selectRecord(MainWindow &w, int id)
 void addAccountThroughDialog(MainWindow &w, const QString &type, const QStringList &inputs)
 {
     auto ran = whenModal<addaccount>([type, inputs](addaccount *dialog) {
-        fill(dialog, QStringList{QStringLiteral("cBox_AccType=") + type} + inputs);
+        fillDialog(dialog, QStringList{QStringLiteral("cBox_AccType=") + type} + inputs);
         press(dialog, "pBtn_OK");
     });
     w.actionAdd_account->trigger();
@@ -161,7 +132,7 @@ void addAccountThroughDialog(MainWindow &w, const QString &type, const QStringLi
 void addRecordThroughDialog(MainWindow &w, const QStringList &inputs)
 {
     auto ran = whenModal<NewInExp>([inputs](NewInExp *dialog) {
-        fill(dialog, inputs);
+        fillDialog(dialog, inputs);
         press(dialog, "pBtn_saveAndClose");
     });
     w.actionAdd_Transaction->trigger();
@@ -350,7 +321,7 @@ void TestEndToEnd::wholeProgram()
 
     // 4. A transfer of 200 from the card to the wallet (Debit 3, Wallet 5).
     auto transferRan = whenModal<Transfer>([](Transfer *dialog) {
-        fill(dialog, {"cBox_transferOut=Debit", "cBox_transferIn=Wallet", "lEdit_transferMoney=200"});
+        fillDialog(dialog, {"cBox_transferOut=Debit", "cBox_transferIn=Wallet", "lEdit_transferMoney=200"});
         press(dialog, "pBtn_saveAndClose");
     });
     w.actionTransfer->trigger();
@@ -362,7 +333,7 @@ void TestEndToEnd::wholeProgram()
     QVERIFY(selectAccount(w, QStringLiteral("Wallet")));
     QVERIFY(selectRecord(w, 2));
     auto modifyRan = whenModal<NewInExp>([](NewInExp *dialog) {
-        fill(dialog, {"lEdit_money=15"});
+        fillDialog(dialog, {"lEdit_money=15"});
         press(dialog, "pBtn_saveAndClose");
     });
     w.on_tView_dataBase_doubleClicked(w.tView_dataBase->currentIndex());
@@ -386,7 +357,7 @@ void TestEndToEnd::wholeProgram()
     QString balanceShown;
     auto auditRan = whenModal<Audit>([&balanceShown](Audit *dialog) {
         balanceShown = dialog->findChild<QLabel *>(QStringLiteral("lab_accMoney"))->text();
-        fill(dialog, {"cBox_operationer=Ann", "lEdit_realMoney=280", "lEdit_Description=counted"});
+        fillDialog(dialog, {"cBox_operationer=Ann", "lEdit_realMoney=280", "lEdit_Description=counted"});
         press(dialog, "pBtn_saveAndClose");
     });
     w.actionAudit->trigger();
@@ -440,14 +411,14 @@ void TestEndToEnd::wholeProgram()
     // 8. Structure: a category, a person, a bank with a logo; a renamed account.
     MsgBox::reset();
     auto categoryRan = whenModal<itemofinexp>([](itemofinexp *dialog) {
-        fill(dialog, {"lEdit_itemName=pets", "lEdit_itemDec=cat food and vet", "rBtn_exp=1"});
+        fillDialog(dialog, {"lEdit_itemName=pets", "lEdit_itemDec=cat food and vet", "rBtn_exp=1"});
         press(dialog, "pBtn_saveAndClose");
     });
     w.actionAdd_Item->trigger();
     QVERIFY(*categoryRan);
 
     auto personRan = whenModal<person>([](person *dialog) {
-        fill(dialog, {"ledit_name=Carl", "cbox_relation=friend"});
+        fillDialog(dialog, {"ledit_name=Carl", "cbox_relation=friend"});
         press(dialog, "pBtn_saveAndClose");
     });
     w.actionAdd_Person->trigger();
@@ -461,7 +432,7 @@ void TestEndToEnd::wholeProgram()
     }
     bool logoChosen = false;
     auto bankRan = whenModal<Bank>([logo, &logoChosen](Bank *dialog) {
-        fill(dialog, {"ledit_bankname=River Bank", "ledit_add=1 River Road", "ledit_tel=555-0100",
+        fillDialog(dialog, {"ledit_bankname=River Bank", "ledit_add=1 River Road", "ledit_tel=555-0100",
                       "ledit_contact=Dora"});
         auto fileRan = whenModal<QFileDialog>([logo](QFileDialog *files) {
             // The typed name, not a click in the list: the list fills in

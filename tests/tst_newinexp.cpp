@@ -42,41 +42,6 @@ void seedBook()
     QVERIFY(addAccount(QStringLiteral("Purse"), 5));
 }
 
-bool choose(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    box->setCurrentIndex(index);
-    return true;
-}
-
-// Fills the dialog from "objectName=value" entries: line edits get the text,
-// combo boxes select the entry (or take the text when editable and absent),
-// radio buttons are checked.
-void fill(QDialog *dialog, const QStringList &inputs)
-{
-    for (const QString &input : inputs) {
-        const int eq = input.indexOf(QLatin1Char('='));
-        const QString name = input.left(eq);
-        const QString value = input.mid(eq + 1);
-        QWidget *target = dialog->findChild<QWidget *>(name);
-        QVERIFY2(target, qPrintable(name));
-        if (auto *edit = qobject_cast<QLineEdit *>(target)) {
-            edit->setText(value);
-        } else if (auto *box = qobject_cast<QComboBox *>(target)) {
-            if (!choose(box, value)) {
-                QVERIFY2(box->isEditable(), qPrintable(name + QLatin1Char('=') + value));
-                box->setEditText(value);
-            }
-        } else if (auto *radio = qobject_cast<QRadioButton *>(target)) {
-            radio->setChecked(true);
-        } else {
-            QFAIL(qPrintable(QStringLiteral("cannot fill ") + name));
-        }
-    }
-}
-
 QStringList row(const QString &table, int id)
 {
     QSqlQuery query;
@@ -190,7 +155,7 @@ void TestNewInExp::fieldList()
     seedBook();
 
     NewInExp dialog(nullptr, account);
-    fill(&dialog, inputs);
+    fillDialog(&dialog, inputs);
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
     QCOMPARE(shownTexts(), QStringList());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -247,7 +212,7 @@ void TestNewInExp::capitalSourceRefusals()
         MsgBox::queueAnswer(QMessageBox::StandardButton(answer));
 
     NewInExp dialog(nullptr, QStringLiteral("Card"));
-    fill(&dialog, {"cBox_itemOfInExp=+Deposit", "lEdit_money=40", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
+    fillDialog(&dialog, {"cBox_itemOfInExp=+Deposit", "lEdit_money=40", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
                    "lEdit_purpose=H1"});
     widget<QComboBox>(&dialog, "cBox_contributive")->setEditText(source);
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
@@ -270,7 +235,7 @@ void TestNewInExp::partnerFailureLeavesNothing()
     SQL_OK(query, QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON \"Cash\" BEGIN SELECT RAISE(ABORT,'x'); END"));
 
     NewInExp dialog(nullptr, QStringLiteral("Card"));
-    fill(&dialog, {"cBox_itemOfInExp=+Deposit", "lEdit_money=40", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
+    fillDialog(&dialog, {"cBox_itemOfInExp=+Deposit", "lEdit_money=40", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
                    "lEdit_purpose=H1", "cBox_contributive=Cash"});
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
 
@@ -308,7 +273,7 @@ void TestNewInExp::amountRefused()
     seedBook();
 
     NewInExp dialog(nullptr, QStringLiteral("Cash"));
-    fill(&dialog, {"lEdit_amount=1", "lEdit_nameOfCommodity=Rice", "lEdit_purpose=meal"});
+    fillDialog(&dialog, {"lEdit_amount=1", "lEdit_nameOfCommodity=Rice", "lEdit_purpose=meal"});
     widget<QLineEdit>(&dialog, "lEdit_money")->setText(amount);
     widget<QPushButton>(&dialog, "pBtn_saveAndNew")->click();
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
@@ -326,7 +291,7 @@ void TestNewInExp::swipeWritesSlipWithoutPartner()
     seedBook();
 
     NewInExp dialog(nullptr, QStringLiteral("Card"));
-    fill(&dialog, {"cBox_itemOfInExp=-SwipeTheCard", "lEdit_money=30", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
+    fillDialog(&dialog, {"cBox_itemOfInExp=-SwipeTheCard", "lEdit_money=30", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
                    "lEdit_purpose=H1"});
     QVERIFY(!widget<QComboBox>(&dialog, "cBox_contributive")->isEnabled());
     QVERIFY(widget<QFrame>(&dialog, "frm_swipecard")->isEnabled());
@@ -335,7 +300,7 @@ void TestNewInExp::swipeWritesSlipWithoutPartner()
     QCOMPARE(shownTexts(), QStringList{QStringLiteral("\nThe MerchantName is empty!")});
     QCOMPARE(widget<QTabWidget>(&dialog, "tWidget_fun")->currentIndex(), 1);
 
-    fill(&dialog, {"lEdit_MerchantName=Corner", "lEdit_TerminalID=T1", "lEdit_AuthNO=A9"});
+    fillDialog(&dialog, {"lEdit_MerchantName=Corner", "lEdit_TerminalID=T1", "lEdit_AuthNO=A9"});
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(shownTexts().size(), 1);
@@ -353,11 +318,11 @@ void TestNewInExp::saveAndAddStepsTwentySeconds()
 
     NewInExp dialog(nullptr, QStringLiteral("Cash"));
     const QStringList entry{"lEdit_money=5", "lEdit_amount=1", "lEdit_nameOfCommodity=Tea", "lEdit_purpose=drink"};
-    fill(&dialog, QStringList{"cBox_itemOfInExp=-    water"} + entry);
+    fillDialog(&dialog, QStringList{"cBox_itemOfInExp=-    water"} + entry);
     widget<QPushButton>(&dialog, "pBtn_saveAndNew")->click();
     QCOMPARE(widget<QLineEdit>(&dialog, "lEdit_money")->text(), QString());
     QCOMPARE(widget<QComboBox>(&dialog, "cBox_itemOfInExp")->currentText(), QStringLiteral("-    water"));
-    fill(&dialog, entry);
+    fillDialog(&dialog, entry);
     widget<QPushButton>(&dialog, "pBtn_saveAndNew")->click();
 
     QCOMPARE(shownTexts(), QStringList());
@@ -422,7 +387,7 @@ void TestNewInExp::modifyLoadsAndKeepsRecord()
     seedBook();
     {
         NewInExp entry(nullptr, account);
-        fill(&entry, inputs);
+        fillDialog(&entry, inputs);
         widget<QPushButton>(&entry, "pBtn_saveAndClose")->click();
         QCOMPARE(entry.result(), int(QDialog::Accepted));
     }
@@ -464,7 +429,7 @@ void TestNewInExp::modifyKeepsTransferIncome()
 
     NewInExp dialog(nullptr, QStringLiteral("Card"), 0);
     QCOMPARE(widget<QComboBox>(&dialog, "cBox_itemOfInExp")->currentText(), QStringLiteral("-Transfer"));
-    fill(&dialog, {"lEdit_amount=0", "lEdit_nameOfCommodity=RB", "lEdit_purpose=H1", "lEdit_description=changed"});
+    fillDialog(&dialog, {"lEdit_amount=0", "lEdit_nameOfCommodity=RB", "lEdit_purpose=H1", "lEdit_description=changed"});
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
     QCOMPARE(shownTexts(), QStringList());
 
@@ -481,12 +446,12 @@ void TestNewInExp::purchaseTypeNoneDeletesShop()
     {
         NewInExp entry(nullptr, QStringLiteral("Cash"));
         QVERIFY(!widget<QGroupBox>(&entry, "gBox_PurchaseType")->isEnabled());
-        fill(&entry, {"cBox_itemOfInExp=-    foodstuffs", "lEdit_money=9", "lEdit_amount=1", "lEdit_nameOfCommodity=Rice",
+        fillDialog(&entry, {"cBox_itemOfInExp=-    foodstuffs", "lEdit_money=9", "lEdit_amount=1", "lEdit_nameOfCommodity=Rice",
                       "lEdit_purpose=meal", "rBtn_solidShop=1"});
         QVERIFY(widget<QGroupBox>(&entry, "gBox_PurchaseType")->isEnabled());
         widget<QPushButton>(&entry, "pBtn_saveAndClose")->click();
         QCOMPARE(shownTexts(), QStringList{QStringLiteral("\nThe Shop Name is empty!")});
-        fill(&entry, {"lEdit_tName=Market", "lEdit_Tel=555", "cBox_Credit=Good", "lEdit_Add=Main St"});
+        fillDialog(&entry, {"lEdit_tName=Market", "lEdit_Tel=555", "cBox_Credit=Good", "lEdit_Add=Main St"});
         widget<QPushButton>(&entry, "pBtn_saveAndClose")->click();
         QCOMPARE(entry.result(), int(QDialog::Accepted));
     }
