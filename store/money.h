@@ -1,0 +1,48 @@
+#ifndef MONEY_H
+#define MONEY_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QtGlobal>
+
+// Amounts of money as the program holds them: whole cents in a 64-bit
+// integer. Every amount a user types passes through parseAmount(), every
+// amount the store writes through roundToCents(), so what is stored is exactly
+// what was typed and a column of cents adds up exactly.
+namespace Money {
+
+// The largest absolute amount the program accepts: one trillion. Every cent
+// up to it is held exactly by a double, so stored REAL values keep the cent.
+constexpr qint64 maxCents = Q_INT64_C(100000000000000);
+
+enum class Problem {
+    None,
+    Empty,           // nothing typed
+    NotNumber,       // letters, "nan", "inf", grouping signs, exponents
+    TooManyDecimals, // more than two digits after the point
+    TooLarge,        // beyond maxCents
+    NotPositive,     // zero or negative where only a positive amount makes sense
+    NotInteger,      // a decimal point or letters in a whole-number field
+};
+
+// A typed amount: optional sign, digits, optionally a "." and at most two
+// digits. Surrounding blanks are ignored. On success *cents holds the value.
+Problem parseAmount(const QString &text, qint64 *cents);
+// A typed whole number (count, unit): optional sign and digits only.
+Problem parseInteger(const QString &text, qint64 *value);
+
+// The message for a refused field, naming it: "Opening balance: ...".
+QString problemText(Problem problem, const QString &fieldName);
+
+// Nearest cent of a double (half away from zero), and back.
+qint64 toCents(double value);
+inline double fromCents(qint64 cents) { return double(cents) / 100.0; }
+inline double roundToCents(double value) { return fromCents(toCents(value)); }
+
+// Plain C-locale text of an amount as the store binds it: "12.5", "-0.1",
+// "100", never "-0" nor an exponent.
+QString centsText(qint64 cents);
+
+} // namespace Money
+
+#endif
