@@ -112,6 +112,9 @@ public slots:
     void currentratio();
     void assetliabilityratio();
     void debttoIncomeratio();
+    // Progress of a report being computed, on pBar_Evnt; keeps the window
+    // responsive while the report grows.
+    void showReportProgress(int done, int total);
 
 public:
     // Members in construction order.

@@ -1,6 +1,8 @@
 // The report pages: choosing a page, the period kind and the accounts.
 #include "app/uimainwindow.h"
 
+#include <QCoreApplication>
+
 #include "app/msgbox.h"
 #include "reports/uiselectaccount.h"
 
@@ -58,4 +60,12 @@ void MainWindow::on_tView_statistics_clicked(const QModelIndex &index)
         page = 1;
     if (page == 0 || page == 1)
         sWidget_report->setCurrentIndex(page);
+}
+
+void MainWindow::showReportProgress(int done, int total)
+{
+    if (pBar_Evnt->maximum() != total)
+        pBar_Evnt->setRange(0, total);
+    pBar_Evnt->setValue(done);
+    QCoreApplication::processEvents();
 }

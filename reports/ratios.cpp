@@ -6,8 +6,10 @@
 
 #include "app/clock.h"
 #include "app/msgbox.h"
+#include "reports/ratioreport.h"
 #include "reports/reportformat.h"
 #include "reports/uiselectaccount.h"
+#include "store/money.h"
 
 namespace {
 
@@ -17,15 +19,10 @@ bool asksComputed(const QLineEdit *edit)
     return edit->text().trimmed() == QLatin1String("-1");
 }
 
-double typedAmount(const QLineEdit *edit)
+// A typed amount in cents; text that is not a number is 0.
+qint64 typedAmount(const QLineEdit *edit)
 {
-    return edit->text().trimmed().toDouble();
-}
-
-// The ratios are shown and compared in single precision.
-float ratioOf(double numerator, double denominator)
-{
-    return static_cast<float>(numerator / denominator);
+    return Money::toCents(edit->text().trimmed().toDouble());
 }
 
 QString ratioText(float ratio)
@@ -33,33 +30,15 @@ QString ratioText(float ratio)
     return ReportFormat::number(static_cast<double>(ratio));
 }
 
-// Balances summed over the accounts of the book: the assets (every type but
-// credit cards and debit-and-credit accounts) or the debts (credit cards and
-// the payable side of debit-and-credit accounts).
-double bookTotal(MainWindow &w, bool debts)
+// The sums run in the window's thread: the window keeps answering input.
+void keepResponsive(int, int)
 {
-    const QStringList names = w.dataBase.accnamelist();
-    const QStringList types = w.dataBase.accnametypeidlist();
-    double total = 0.0;
-    for (int i = 0; i < qMin(names.size(), types.size()); ++i) {
-        const QString &type = types.at(i);
-        if (type == QLatin1String("99"))
-            continue;
-        if (debts) {
-            if (type == QLatin1String("3") || type == QLatin1String("4"))
-                total += w.dataBase.accountdebt(names.at(i), type.toInt());
-        } else if (type != QLatin1String("3") && type != QLatin1String("4")) {
-            total += w.dataBase.readbalance(names.at(i), 0);
-        }
-        QCoreApplication::processEvents();
-    }
-    return total;
+    QCoreApplication::processEvents();
 }
 
-// Last year's income (kind 1) or expenditure (kind 0) over the accounts the
-// user chooses: the year total of the statistics' "Total income" or "Total
-// expense" row. False when the chooser is cancelled.
-bool lastYearTotal(MainWindow &w, int kind, double &total)
+// Last year's income or expenditure over the accounts the user chooses.
+// False when the chooser is cancelled.
+bool lastYearTotal(MainWindow &w, ReportRow::Section section, qint64 &total)
 {
     Selectaccount chooser(&w);
     chooser.setWindowTitle(MainWindow::tr("Last year's cash flow accounts"));
@@ -68,40 +47,8 @@ bool lastYearTotal(MainWindow &w, int kind, double &total)
                          MainWindow::tr("\nDid not select any account will not be of statistical ..."));
         return false;
     }
-    const QStringList accounts = chooser.strSqlExec();
-    const QString year = QString::number(Clock::today().toString(QStringLiteral("yyyy")).toInt() - 1);
-    const QString from = year + QStringLiteral("-01-01 00:00:00");
-    const QString to = year + QStringLiteral("-12-31 23:59:59");
-    const QChar marker = kind == 1 ? QLatin1Char('+') : QLatin1Char('-');
-
-    total = 0.0;
-    bool sharedCounted = false;
-    const QStringList categories = w.dataBase.itemofinexplist(0);
-    for (const QString &entry : categories) {
-        if (!entry.startsWith(marker) || entry.mid(1).startsWith(QLatin1String("    ")))
-            continue;
-        const QStringList action = w.dataBase.itemidaction(entry.mid(1));
-        if (action.size() < 3) {
-            w.log.debug(MainWindow::tr("category id action heriar get error"));
-            continue;
-        }
-        const int hierarchy = Database::intOf(action.at(2));
-        // The reserved categories of hierarchy 0 are one group, counted once.
-        if (hierarchy == 0) {
-            if (sharedCounted)
-                continue;
-            sharedCounted = true;
-        }
-        double sum = 0.0;
-        for (const QString &account : accounts)
-            sum += w.dataBase.staticstotal(account, from, to, hierarchy, kind);
-        if (sum == -1.0)
-            w.log.debug(MainWindow::tr("category id list error"));
-        else if (sum == -2.0)
-            w.log.debug(MainWindow::tr("accname is empty"));
-        total += sum;
-        QCoreApplication::processEvents();
-    }
+    RatioReport report(w.dataBase, &w.log);
+    total = report.lastYearTotal(chooser.strSqlExec(), section, Clock::today(), keepResponsive);
     return true;
 }
 
@@ -176,88 +123,93 @@ void MainWindow::on_pBtn_calculate_clicked()
 
 void MainWindow::currentratio()
 {
+    RatioReport report(dataBase, &log);
     lab_currentratio->setText(
         tr("Start calculating your total assets(Does not include funds of  Debit and Credit accounts)..."));
-    const double assets = bookTotal(*this, false);
-    lab_totalass_2->setText(ReportFormat::number(assets));
+    const qint64 assets = report.totalAssets(keepResponsive);
+    lab_totalass_2->setText(ReportFormat::amount(assets));
 
     lab_currentratio->setText(tr("Calculate last year's cash flow statement ..."));
-    double expenditure = 0.0;
+    qint64 expenditure = 0;
     if (asksComputed(lEdit_annelexp)) {
-        if (!lastYearTotal(*this, 0, expenditure))
+        if (!lastYearTotal(*this, ReportRow::Expense, expenditure))
             return;
     } else {
         expenditure = typedAmount(lEdit_annelexp);
     }
-    lab_expense_2->setText(ReportFormat::number(expenditure));
+    lab_expense_2->setText(ReportFormat::amount(expenditure));
 
-    if (expenditure == 0.0) {
+    const RatioValue value = RatioReport::currentRatio(assets, expenditure);
+    if (!value.defined) {
         lab_cr_2->setText(QStringLiteral("-"));
         lab_currentratio->setText(tr("The annual expenditure is 0, so the current ratio can not be calculated. "
                                      "Enter last year's total expenditure in the <Annual Expenditure> text box, "
                                      "or record last year's expenses in your accounts and leave -1 there."));
         return;
     }
-    const float ratio = ratioOf(assets, expenditure / 12);
     lab_currentratio->setText(
         tr("Your liquid assets can afford the cost of %1 months,The data is only for reference!")
-            .arg(ratioText(ratio)));
-    lab_cr_2->setText(ratioText(ratio) + tr(" (Month)"));
+            .arg(ratioText(value.ratio)));
+    lab_cr_2->setText(ratioText(value.ratio) + tr(" (Month)"));
 }
 
 void MainWindow::assetliabilityratio()
 {
+    RatioReport report(dataBase, &log);
     lab_currentratio->setText(
         tr("Start calculating your total assets(Does not include funds of  Debit and Credit accounts)..."));
-    const double assets = bookTotal(*this, false);
-    lab_totalass_2->setText(ReportFormat::number(assets));
+    const qint64 assets = report.totalAssets(keepResponsive);
+    lab_totalass_2->setText(ReportFormat::amount(assets));
 
     lab_currentratio->setText(tr("Calculate total debit ..."));
-    const double debt = asksComputed(lEdit_totaldebit) ? bookTotal(*this, true) : typedAmount(lEdit_totaldebit);
-    lab_expense_2->setText(ReportFormat::number(debt));
+    const qint64 debt = asksComputed(lEdit_totaldebit) ? report.totalDebt(keepResponsive)
+                                                        : typedAmount(lEdit_totaldebit);
+    lab_expense_2->setText(ReportFormat::amount(debt));
 
-    if (assets == 0.0) {
+    const RatioValue value = RatioReport::assetLiabilityRatio(assets, debt);
+    if (!value.defined) {
         lab_cr_2->setText(QStringLiteral("-"));
         lab_currentratio->setText(tr("The total assets are 0, so the asset liability ratio can not be calculated. "
                                      "Record the balances of your cash, passbook, bank card or other accounts "
                                      "first."));
         return;
     }
-    const float ratio = ratioOf(debt, assets);
     lab_currentratio->setText(tr("This value is smaller the better, I hope you at a later date where the value "
                                  "decreased. This also means that every dollar you have %1 debt")
-                                  .arg(ratioText(ratio)));
-    lab_cr_2->setText(ratioText(ratio));
+                                  .arg(ratioText(value.ratio)));
+    lab_cr_2->setText(ratioText(value.ratio));
 }
 
 void MainWindow::debttoIncomeratio()
 {
+    RatioReport report(dataBase, &log);
     lab_currentratio->setText(tr("Start calculating your total debit..."));
-    const double debt = asksComputed(lEdit_totaldebit) ? bookTotal(*this, true) : typedAmount(lEdit_totaldebit);
-    lab_totalass_2->setText(ReportFormat::number(debt));
+    const qint64 debt = asksComputed(lEdit_totaldebit) ? report.totalDebt(keepResponsive)
+                                                        : typedAmount(lEdit_totaldebit);
+    lab_totalass_2->setText(ReportFormat::amount(debt));
 
     lab_currentratio->setText(tr("Calculate Annual Income ..."));
-    double income = 0.0;
+    qint64 income = 0;
     if (asksComputed(lEdit_annualincome)) {
-        if (!lastYearTotal(*this, 1, income))
+        if (!lastYearTotal(*this, ReportRow::Income, income))
             return;
     } else {
         income = typedAmount(lEdit_annualincome);
     }
-    lab_expense_2->setText(ReportFormat::number(income));
+    lab_expense_2->setText(ReportFormat::amount(income));
 
-    if (income == 0.0) {
+    const RatioValue value = RatioReport::debtToIncomeRatio(debt, income);
+    if (!value.defined) {
         lab_cr_2->setText(QStringLiteral("-"));
         lab_currentratio->setText(tr("The annual income is 0, so the debt to income ratio can not be calculated. "
                                      "Enter last year's total income in the <Annual income> text box, or record "
                                      "last year's income in your accounts and leave -1 there."));
         return;
     }
-    const float ratio = ratioOf(debt, income);
-    if (ratio < 0.3)
+    if (value.ratio < 0.3)
         lab_currentratio->setText(tr("Ratio is less than 0.3 means that your income enough to repay. When "
                                      "necessary, you can afford more debt!"));
     else
         lab_currentratio->setText(tr("Ratio greater than 0.3 means that your ability to repay debt less!"));
-    lab_cr_2->setText(ratioText(ratio));
+    lab_cr_2->setText(ratioText(value.ratio));
 }

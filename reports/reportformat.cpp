@@ -4,6 +4,8 @@
 #include <QTextTable>
 #include <QTextTableCellFormat>
 
+#include "store/money.h"
+
 namespace ReportFormat {
 
 QTextCharFormat heading(int pointSize)
@@ -46,6 +48,11 @@ QTextTableFormat table()
 QString number(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+QString amount(qint64 cents)
+{
+    return number(Money::fromCents(cents));
 }
 
 QString cellText(const QTextTableCell &cell)

@@ -22,6 +22,8 @@ QTextCharFormat cell(Cell which);
 QTextTableFormat table();
 // Amounts: general format, 6 significant digits (2500000 is 2.5e+06).
 QString number(double value);
+// An amount in cents, written as number() writes it.
+QString amount(qint64 cents);
 // The text of a table cell, paragraphs separated by "\n".
 QString cellText(const QTextTableCell &cell);
 
