@@ -13,36 +13,20 @@
 #include "app/clock.h"
 #include "app/msgbox.h"
 #include "app/uimainwindow.h"
+#include "reports/balancesheetreport.h"
 #include "reports/reportformat.h"
+#include "reports/statisticsreport.h"
 #include "reports/uiselectaccount.h"
+#include "reportfixture.h"
 #include "testsupport.h"
 
 namespace {
 
 const QString kCash = QStringLiteral("CashFlows_2011");
 
-// A record with only the fields the reports read (and a zero fee where the
-// layout has one, as the balance of a card needs it).
-void addRecord(const QString &account, const QString &date, int category, double income, double expense)
-{
-    const QString table = Database::quoteName(account);
-    const int id = TestBook::value(QStringLiteral("SELECT COALESCE(MAX(ID) + 1, 0) FROM %1").arg(table)).toInt();
-    const bool fee = TestBook::value(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(%1) WHERE name = 'Fee'")
-                                         .arg(QLatin1Char('\'') + account + QLatin1Char('\'')))
-                         .toInt()
-        > 0;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO %1(ID, ExchangeDate, ItemOfInExp, Income, Expense, AccName, AccNamID%2) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, -1%3)")
-                      .arg(table, fee ? QStringLiteral(", Fee") : QString(), fee ? QStringLiteral(", 0") : QString()));
-    query.addBindValue(id);
-    query.addBindValue(date);
-    query.addBindValue(category);
-    query.addBindValue(income);
-    query.addBindValue(expense);
-    query.addBindValue(account);
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-}
+// A report row as the tests compare it: its label and figures in cents.
+using Line = QPair<QString, QList<qint64>>;
+using Lines = QList<Line>;
 
 QTextTable *tableOf(QTextEdit *browser)
 {
@@ -320,22 +304,22 @@ void TestReports::periodBoundaries_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("date");
-    QTest::addColumn<int>("column"); // -1: not in the year
+    QTest::addColumn<int>("period"); // -1: not in the year
 
-    QTest::newRow("month: midnight opening March") << 2 << "2010-03-01 00:00:00" << 4;
-    QTest::newRow("month: last second of February") << 2 << "2010-02-28 23:59:59" << 3;
-    QTest::newRow("month: first instant of the year") << 2 << "2010-01-01 00:00:00" << 2;
-    QTest::newRow("month: last second of the year") << 2 << "2010-12-31 23:59:59" << 13;
-    QTest::newRow("quarter: 15 March") << 1 << "2010-03-15 12:00:00" << 2;
-    QTest::newRow("quarter: midnight opening March") << 1 << "2010-03-01 00:00:00" << 2;
-    QTest::newRow("quarter: midnight opening April") << 1 << "2010-04-01 00:00:00" << 3;
-    QTest::newRow("quarter: 30 June") << 1 << "2010-06-30 18:00:00" << 3;
-    QTest::newRow("quarter: midnight opening July") << 1 << "2010-07-01 00:00:00" << 4;
-    QTest::newRow("quarter: 15 September") << 1 << "2010-09-15 08:00:00" << 4;
-    QTest::newRow("quarter: midnight opening October") << 1 << "2010-10-01 00:00:00" << 5;
-    QTest::newRow("quarter: last second of the year") << 1 << "2010-12-31 23:59:59" << 5;
+    QTest::newRow("month: midnight opening March") << 2 << "2010-03-01 00:00:00" << 2;
+    QTest::newRow("month: last second of February") << 2 << "2010-02-28 23:59:59" << 1;
+    QTest::newRow("month: first instant of the year") << 2 << "2010-01-01 00:00:00" << 0;
+    QTest::newRow("month: last second of the year") << 2 << "2010-12-31 23:59:59" << 11;
+    QTest::newRow("quarter: 15 March") << 1 << "2010-03-15 12:00:00" << 0;
+    QTest::newRow("quarter: midnight opening March") << 1 << "2010-03-01 00:00:00" << 0;
+    QTest::newRow("quarter: midnight opening April") << 1 << "2010-04-01 00:00:00" << 1;
+    QTest::newRow("quarter: 30 June") << 1 << "2010-06-30 18:00:00" << 1;
+    QTest::newRow("quarter: midnight opening July") << 1 << "2010-07-01 00:00:00" << 2;
+    QTest::newRow("quarter: 15 September") << 1 << "2010-09-15 08:00:00" << 2;
+    QTest::newRow("quarter: midnight opening October") << 1 << "2010-10-01 00:00:00" << 3;
+    QTest::newRow("quarter: last second of the year") << 1 << "2010-12-31 23:59:59" << 3;
     QTest::newRow("quarter: next year") << 1 << "2011-01-01 00:00:00" << -1;
-    QTest::newRow("annual: last second of the year") << 0 << "2010-12-31 23:59:59" << 2;
+    QTest::newRow("annual: last second of the year") << 0 << "2010-12-31 23:59:59" << 0;
     QTest::newRow("annual: year before") << 0 << "2009-12-31 23:59:59" << -1;
 }
 
@@ -343,34 +327,32 @@ void TestReports::periodBoundaries()
 {
     QFETCH(int, mode);
     QFETCH(QString, date);
-    QFETCH(int, column);
+    QFETCH(int, period);
 
     TestBook book;
     QVERIFY(addAccount(kCash, 0));
     addRecord(kCash, date, 17, 0, 70);
     addRecord(kCash, QStringLiteral("2010-05-20 10:00:00"), 94, 5, 0);
-    book.writeConfig();
-    MainWindow w;
-    w.dEdit_year->setDate(QDate(2010, 1, 1));
-    w.staticsMode = mode;
-    withChooser({0}, true, [&] { w.on_pBtn_statics_clicked(); });
-    QTextTable *table = tableOf(w.tBrowse_annual);
-    QVERIFY(table);
-    const int periods = mode == 2 ? 12 : mode == 1 ? 4 : 1;
-    QCOMPARE(table->columns(), periods + 3);
+    Database store;
+    const ReportTable::Period kind = mode == 2 ? ReportTable::Monthly
+        : mode == 1                            ? ReportTable::Quarterly
+                                               : ReportTable::Annual;
+    const ReportTable table = StatisticsReport(store).compute({kCash}, 2010, kind);
+    const int periods = int(kind);
+    QCOMPARE(table.columnLabels.size(), periods + 1);
     if (mode == 1)
-        QCOMPARE(rowTexts(table, 0).mid(2, 4), (QStringList{"First Quarter", "Second Quarter", "Third Quater",
-                                                             "Fourth Quater"}));
+        QCOMPARE(table.columnLabels.mid(0, 4), (QStringList{"First Quarter", "Second Quarter", "Third Quater",
+                                                            "Fourth Quater"}));
 
-    const int food = rowNamed(table, QStringLiteral("food"));
-    QVERIFY(food > 0);
-    for (int c = 2; c < periods + 2; ++c)
-        QCOMPARE(text(table, food, c), QLatin1String(c == column ? "70" : "0"));
+    const int food = table.indexOf(QStringLiteral("food"), ReportRow::Item);
+    QVERIFY(food >= 0);
+    const QList<qint64> cells = table.rows.at(food).cells;
+    for (int p = 0; p < periods; ++p)
+        QCOMPARE(cells.at(p), p == period ? 7000 : 0);
     // The year column is the sum of its periods: every record counted once.
-    QCOMPARE(text(table, food, periods + 2), QLatin1String(column > 0 ? "70" : "0"));
-    const int totalExpense = rowNamed(table, QStringLiteral("Total expense"));
-    QCOMPARE(text(table, totalExpense, periods + 2), QLatin1String(column > 0 ? "70" : "0"));
-    QCOMPARE(text(table, table->rows() - 1, periods + 2), QLatin1String(column > 0 ? "-65" : "5"));
+    QCOMPARE(cells.at(periods), period >= 0 ? 7000 : 0);
+    QCOMPARE(table.find(ReportRow::Total, ReportRow::Expense)->cells.at(periods), period >= 0 ? 7000 : 0);
+    QCOMPARE(table.rows.last().cells.at(periods), period >= 0 ? -6500 : 500);
 }
 
 void TestReports::noIncomeCategory()
@@ -380,82 +362,97 @@ void TestReports::noIncomeCategory()
     SQL_OK(query, QStringLiteral("DELETE FROM Vek_ItemOfInExp WHERE Type <> 0"));
     QVERIFY(addAccount(kCash, 0));
     addRecord(kCash, QStringLiteral("2011-04-01 10:00:00"), 33, 0, 12);
+    Database store;
+    const ReportTable value = StatisticsReport(store).compute({kCash}, 2011, ReportTable::Quarterly);
+    QCOMPARE(value.rows.first().kind, ReportRow::Total);
+    QCOMPARE(value.rows.first().label, QStringLiteral("Total income"));
+    QCOMPARE(value.rows.first().cells, (QList<qint64>{0, 0, 0, 0, 0}));
+    QCOMPARE(value.rows.at(1).section, ReportRow::Expense);
+    QCOMPARE(value.rows.at(value.indexOf(QStringLiteral("traffic"), ReportRow::Item)).cells,
+             (QList<qint64>{0, 1200, 0, 0, 1200}));
+    QCOMPARE(value.rows.last().cells, (QList<qint64>{0, -1200, 0, 0, -1200}));
+
+    // Without income rows the document has no income label: "Total income"
+    // follows the header and the expense label comes next.
     book.writeConfig();
     MainWindow w;
+    w.dEdit_year->setDate(QDate(2011, 1, 1));
     w.staticsMode = 1;
     withChooser({0}, true, [&] { w.on_pBtn_statics_clicked(); });
     QTextTable *table = tableOf(w.tBrowse_annual);
     QVERIFY(table);
     QCOMPARE(text(table, 1, 0), QStringLiteral("Total income"));
     QCOMPARE(table->cellAt(1, 0).columnSpan(), 2);
-    QCOMPARE(rowTexts(table, 1).mid(2), (QStringList{"0", "0", "0", "0", "0"}));
     QCOMPARE(text(table, 2, 0), QStringLiteral(" E \n x \n p \n e \n n \n s \n e \n"));
-    QCOMPARE(rowTexts(table, rowNamed(table, QStringLiteral("traffic"))).mid(2),
-             (QStringList{"0", "12", "0", "0", "12"}));
     QCOMPARE(rowTexts(table, table->rows() - 1).mid(2), (QStringList{"0", "-12", "0", "0", "-12"}));
 }
 
 void TestReports::balanceSheet_data()
 {
     QTest::addColumn<int>("accounts"); // how many of: cash, card, debit-credit, bank card
-    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<Lines>("rows");   // label and cents of every row
+    QTest::addColumn<QString>("liabilities"); // the document's "Total Liabilities" figure
 
     QTest::newRow("cash only") << 1
-                               << QList<QStringList>{
-                                      {"Assets", "Balance", "Total"},
-                                      {kCash, "2.5e+06", "2.5e+06"},
-                                      {"Liabilities", "Amount", "Total"},
-                                      {"Net Worth", "Amount", "Total"},
-                                      {"Total Assets", "2.5e+06", ""},
-                                      {"Total Liabilities", "-0", ""},
-                                      {"Net Worth", "", "2.5e+06"},
-                                  };
+                               << Lines{
+                                      {"Assets", {}},
+                                      {kCash, {250000000, 250000000}},
+                                      {"Liabilities", {}},
+                                      {"Net Worth", {}},
+                                      {"Total Assets", {250000000}},
+                                      {"Total Liabilities", {0}},
+                                      {"Net Worth", {250000000}},
+                                  }
+                               << "-0";
     // Accounts in property order, whatever their names and types; the
     // debit-and-credit account on both sides, the credit card once.
     QTest::newRow("every kind") << 4
-                                << QList<QStringList>{
-                                       {"Assets", "Balance", "Total"},
-                                       {kCash, "2.5e+06", "2.5e+06"},
-                                       {"Loans", "500", "2.5005e+06"},
-                                       {"Bank", "1000", "2.5015e+06"},
-                                       {"Liabilities", "Amount", "Total"},
-                                       {"Visa", "40", "40"},
-                                       {"Loans", "200", "240"},
-                                       {"Net Worth", "Amount", "Total"},
-                                       {"Total Assets", "2.5015e+06", ""},
-                                       {"Total Liabilities", "-240", ""},
-                                       {"Net Worth", "", "2.50126e+06"},
-                                   };
+                                << Lines{
+                                       {"Assets", {}},
+                                       {kCash, {250000000, 250000000}},
+                                       {"Loans", {50000, 250050000}},
+                                       {"Bank", {100000, 250150000}},
+                                       {"Liabilities", {}},
+                                       {"Visa", {4000, 4000}},
+                                       {"Loans", {20000, 24000}},
+                                       {"Net Worth", {}},
+                                       {"Total Assets", {250150000}},
+                                       {"Total Liabilities", {24000}},
+                                       {"Net Worth", {250126000}},
+                                   }
+                                << "-240";
     // Spending on a credit card is a debt: it lowers the net worth.
     QTest::newRow("card spending") << 2
-                                   << QList<QStringList>{
-                                          {"Assets", "Balance", "Total"},
-                                          {kCash, "2.5e+06", "2.5e+06"},
-                                          {"Liabilities", "Amount", "Total"},
-                                          {"Visa", "40", "40"},
-                                          {"Net Worth", "Amount", "Total"},
-                                          {"Total Assets", "2.5e+06", ""},
-                                          {"Total Liabilities", "-40", ""},
-                                          {"Net Worth", "", "2.49996e+06"},
-                                      };
+                                   << Lines{
+                                          {"Assets", {}},
+                                          {kCash, {250000000, 250000000}},
+                                          {"Liabilities", {}},
+                                          {"Visa", {4000, 4000}},
+                                          {"Net Worth", {}},
+                                          {"Total Assets", {250000000}},
+                                          {"Total Liabilities", {4000}},
+                                          {"Net Worth", {249996000}},
+                                      }
+                                   << "-40";
     // An overpaid card is money the bank owes back: one minus sign only.
     QTest::newRow("negative liabilities") << 3
-                                          << QList<QStringList>{
-                                                 {"Assets", "Balance", "Total"},
-                                                 {kCash, "2.5e+06", "2.5e+06"},
-                                                 {"Liabilities", "Amount", "Total"},
-                                                 {"Visa", "-60", "-60"},
-                                                 {"Net Worth", "Amount", "Total"},
-                                                 {"Total Assets", "2.5e+06", ""},
-                                                 {"Total Liabilities", "-60", ""},
-                                                 {"Net Worth", "", "2.50006e+06"},
-                                             };
+                                          << Lines{
+                                                 {"Assets", {}},
+                                                 {kCash, {250000000, 250000000}},
+                                                 {"Liabilities", {}},
+                                                 {"Visa", {-6000, -6000}},
+                                                 {"Net Worth", {}},
+                                                 {"Total Assets", {250000000}},
+                                                 {"Total Liabilities", {-6000}},
+                                                 {"Net Worth", {250006000}},
+                                             }
+                                          << "-60";
 }
 
 void TestReports::balanceSheet()
 {
     QFETCH(int, accounts);
-    QFETCH(QList<QStringList>, rows);
+    QFETCH(Lines, rows);
 
     TestBook book;
     QVERIFY(addAccount(kCash, 0));
@@ -473,17 +470,24 @@ void TestReports::balanceSheet()
         QVERIFY(addAccount(QStringLiteral("Bank"), 2));
         addRecord(QStringLiteral("Bank"), QStringLiteral("2011-01-06 10:00:00"), 0, 1000, 0);
     }
+    Database store;
+    const ReportTable value = BalanceSheetReport(store).compute();
+    Lines shown;
+    for (const ReportRow &row : value.rows)
+        shown << Line(row.label, row.cells);
+    QCOMPARE(shown, rows);
+
     book.writeConfig();
     MainWindow w;
     w.pBtn_computer->click();
     QTextTable *table = tableOf(w.tBrowser_summarizing);
     QVERIFY(table);
     QCOMPARE(table->columns(), 3);
+    QCOMPARE(table->rows(), rows.size());
     QCOMPARE(table->format().border(), 1.0);
-    QList<QStringList> shown;
-    for (int r = 0; r < table->rows(); ++r)
-        shown << rowTexts(table, r);
-    QCOMPARE(shown, rows);
+    QCOMPARE(rowTexts(table, 1), (QStringList{kCash, "2.5e+06", "2.5e+06"}));
+    QFETCH(QString, liabilities);
+    QCOMPARE(rowTexts(table, table->rows() - 2), (QStringList{"Total Liabilities", liabilities, QString()}));
     QVERIFY(w.pBar_Evnt->isHidden());
 }
 
