@@ -19,10 +19,12 @@ bool asksComputed(const QLineEdit *edit)
     return edit->text().trimmed() == QLatin1String("-1");
 }
 
-// A typed amount in cents; text that is not a number is 0.
+// A typed amount in cents; text that is not a number is 0, amounts beyond
+// the largest the program holds are held at it.
 qint64 typedAmount(const QLineEdit *edit)
 {
-    return Money::toCents(edit->text().trimmed().toDouble());
+    const double largest = Money::fromCents(Money::maxCents);
+    return Money::toCents(qBound(-largest, edit->text().trimmed().toDouble(), largest));
 }
 
 QString ratioText(float ratio)

@@ -590,6 +590,11 @@ void TestReports::typedRatios_data()
         << 1 << 30000.0 << "-1" << "10000" << "-1" << "30000" << "10000" << "0.333333"
         << "This value is smaller the better, I hope you at a later date where the value decreased. This also "
            "means that every dollar you have 0.333333 debt";
+    // Typed amounts are held at the largest amount the program takes.
+    QTest::newRow("asset liability, huge typed debt")
+        << 1 << 30000.0 << "-1" << "1e20" << "-1" << "30000" << "1e+12" << "3.33333e+07"
+        << "This value is smaller the better, I hope you at a later date where the value decreased. This also "
+           "means that every dollar you have 3.33333e+07 debt";
     QTest::newRow("asset liability, no assets")
         << 1 << 0.0 << "-1" << "10000" << "-1" << "0" << "10000" << "-"
         << "The total assets are 0, so the asset liability ratio can not be calculated. Record the balances of "
