@@ -1,6 +1,7 @@
 // New accounts, categories, persons, banks and the account properties page.
 #include "app/uimainwindow.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "app/msgbox.h"
@@ -24,7 +25,7 @@ bool chosen(QWidget *parent, const QModelIndex &index, const QString &what)
 {
     if (index.isValid())
         return true;
-    MsgBox::information(parent, QObject::tr("Information"), what);
+    MsgBox::information(parent, QCoreApplication::translate("MainWindow", "Information"), what);
     return false;
 }
 
@@ -32,8 +33,9 @@ bool chosen(QWidget *parent, const QModelIndex &index, const QString &what)
 void storeFailed(QWidget *parent, const QString &title)
 {
     MsgBox::critical(parent, title,
-                     QObject::tr("\nThe book could not be read or changed! \n Please check program directory "
-                                 "debug.log for error messages"));
+                     QCoreApplication::translate("MainWindow",
+                                                 "\nThe book could not be read or changed! \n Please check program "
+                                                 "directory debug.log for error messages"));
 }
 
 } // namespace
@@ -392,6 +394,7 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
                             "error messages"));
         return;
     }
+    const int branchId = dataBase.bankaddidinfo(cBox_bank->currentText(), cBox_bankAdd->currentText());
     const QString owner = cBox_accOwners->currentIndex() > 0 ? cBox_accOwners->currentText() : QString();
     const int ownerId = owner.isEmpty() ? 0 : qMax(0, dataBase.accpersonid(owner));
     const QStringList update = {p.value(0),
@@ -399,7 +402,7 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
                                 lEdit_accNumber->text(),
                                 QString::number(cBox_accCurrency->currentIndex()),
                                 cBox_bank->currentText(),
-                                QString::number(dataBase.bankaddidinfo(cBox_bank->currentText(), cBox_bankAdd->currentText())),
+                                QString::number(branchId),
                                 lEdit_InterestRates->text(),
                                 QString::number(ownerId),
                                 cBox_accGroup->currentText(),
