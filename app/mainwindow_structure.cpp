@@ -1,6 +1,7 @@
 // New accounts, categories, persons, banks and the account properties page.
 #include "app/uimainwindow.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 #include "app/msgbox.h"
@@ -17,6 +18,24 @@ int rowId(const QModelIndex &index, int fallback)
     if (!index.isValid())
         return fallback;
     return index.model()->index(index.row(), 0).data().toInt();
+}
+
+// Whether a row is chosen; otherwise a box says what to choose.
+bool chosen(QWidget *parent, const QModelIndex &index, const QString &what)
+{
+    if (index.isValid())
+        return true;
+    MsgBox::information(parent, QCoreApplication::translate("MainWindow", "Information"), what);
+    return false;
+}
+
+// The box for a store call that failed for a reason logged in debug.log.
+void storeFailed(QWidget *parent, const QString &title)
+{
+    MsgBox::critical(parent, title,
+                     QCoreApplication::translate("MainWindow",
+                                                 "\nThe book could not be read or changed! \n Please check program "
+                                                 "directory debug.log for error messages"));
 }
 
 } // namespace
@@ -97,6 +116,9 @@ void MainWindow::on_pBtn_inExpModi_clicked()
 
 void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
 {
+    // Without a row the dialog would open the root category.
+    if (!chosen(this, index, tr("\nSelect the category to modify in the category list first.")))
+        return;
     itemofinexp dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Category"));
     if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
@@ -106,14 +128,41 @@ void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
 void MainWindow::on_pBtn_inExpDel_clicked()
 {
     const QModelIndex index = tView_itemOfInExp->currentIndex();
-    if (!index.isValid())
+    if (!chosen(this, index, tr("\nSelect the category to delete in the category list first.")))
         return;
+    const int id = rowId(index, 0);
+    if (dataBase.iteminfo(id).value(6) != QLatin1String("1")) {
+        MsgBox::critical(this, tr("Warning"), tr("\nCan not delete the system built-in categories"));
+        return;
+    }
+    int records = 0;
+    int children = 0;
+    const int uses = dataBase.itemuses(id, &records, &children);
+    if (uses < 0) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    if (uses > 0) {
+        QString text;
+        if (records > 0)
+            text += tr("\n%1 records use this category. Give them another category first (Modify Transaction).")
+                        .arg(records);
+        if (children > 0)
+            text += tr("\n%1 subcategories belong to this category. Move them to another category first "
+                       "(Modify Category).")
+                        .arg(children);
+        MsgBox::information(this, tr("Information"), tr("\nThe category is in use and cannot be deleted.") + text);
+        return;
+    }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the Category records?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    if (dataBase.itemdel(rowId(index, 0)))
-        modelItem.sort(1, Qt::AscendingOrder);
+    if (!dataBase.itemdel(id)) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    modelItem.sort(1, Qt::AscendingOrder);
 }
 
 // --- Persons ----------------------------------------------------------------
@@ -135,6 +184,8 @@ void MainWindow::on_pBtn_personModify_clicked()
 
 void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
 {
+    if (!chosen(this, index, tr("\nSelect the person to modify in the person list first.")))
+        return;
     person dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Personnel"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -146,16 +197,31 @@ void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
 void MainWindow::on_pBtn_personDel_clicked()
 {
     const QModelIndex index = tView_accoweners->currentIndex();
-    if (!index.isValid())
+    if (!chosen(this, index, tr("\nSelect the person to delete in the person list first.")))
         return;
+    const int id = rowId(index, 0);
+    const int uses = dataBase.personuses(id);
+    if (uses < 0) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    if (uses > 0) {
+        MsgBox::information(this, tr("Information"),
+                            tr("\n%1 accounts belong to this person, so the person cannot be deleted.\nChoose "
+                               "another owner in their Account Properties first.")
+                                .arg(uses));
+        return;
+    }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the personnel records?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    if (dataBase.persondel(rowId(index, 0))) {
-        modelPerson.sort(0, Qt::AscendingOrder);
-        refreshPropLists();
+    if (!dataBase.persondel(id)) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
     }
+    modelPerson.sort(0, Qt::AscendingOrder);
+    refreshPropLists();
 }
 
 // --- Banks ------------------------------------------------------------------
@@ -177,6 +243,8 @@ void MainWindow::on_pBtn_organmodify_clicked()
 
 void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
 {
+    if (!chosen(this, index, tr("\nSelect the bank to modify in the bank list first.")))
+        return;
     Bank dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Bank"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -188,16 +256,31 @@ void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
 void MainWindow::on_pBtn_organdel_clicked()
 {
     const QModelIndex index = tView_organ->currentIndex();
-    if (!index.isValid())
+    if (!chosen(this, index, tr("\nSelect the bank to delete in the bank list first.")))
         return;
+    const int id = rowId(index, 0);
+    const int uses = dataBase.bankuses(id);
+    if (uses < 0) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    if (uses > 0) {
+        MsgBox::information(this, tr("Information"),
+                            tr("\n%1 accounts use this bank branch, so it cannot be deleted.\nChoose another "
+                               "branch in their Account Properties first.")
+                                .arg(uses));
+        return;
+    }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the Bank records?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    if (dataBase.bankdel(rowId(index, 0))) {
-        modelOrgan.sort(0, Qt::AscendingOrder);
-        refreshPropLists();
+    if (!dataBase.bankdel(id)) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
     }
+    modelOrgan.sort(0, Qt::AscendingOrder);
+    refreshPropLists();
 }
 
 void MainWindow::on_cBox_bank_currentIndexChanged(const QString &text)
@@ -214,7 +297,7 @@ void MainWindow::on_cBox_bankAdd_currentIndexChanged(const QString &text)
         lEdit_bankContact->clear();
         return;
     }
-    const QStringList branch = dataBase.bankinfo(dataBase.bankaddidinfo(text));
+    const QStringList branch = dataBase.bankinfo(dataBase.bankaddidinfo(cBox_bank->currentText(), text));
     lEdit_bankTel->setText(branch.value(4));
     lEdit_bankContact->setText(branch.value(5));
 }
@@ -277,13 +360,9 @@ void MainWindow::showaccprop()
     // Choosing the bank refills its branches, so the bank goes first; the
     // branch is the one whose ID is stored.
     cBox_bank->setCurrentIndex(cBox_bank->findText(p.at(6)));
-    const int branchId = Database::intOf(p.at(7));
-    int branch = -1;
-    for (int i = 1; i < cBox_bankAdd->count() && branch < 0; ++i) {
-        if (dataBase.bankaddidinfo(cBox_bankAdd->itemText(i)) == branchId)
-            branch = i;
-    }
-    cBox_bankAdd->setCurrentIndex(branch);
+    const QStringList branch = dataBase.bankinfo(Database::intOf(p.at(7)));
+    const bool ofBank = !p.at(6).isEmpty() && branch.value(1) == p.at(6);
+    cBox_bankAdd->setCurrentIndex(ofBank ? cBox_bankAdd->findText(branch.value(3)) : -1);
 }
 
 void MainWindow::on_pBtn_updateAccPorp_clicked()
@@ -315,6 +394,7 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
                             "error messages"));
         return;
     }
+    const int branchId = dataBase.bankaddidinfo(cBox_bank->currentText(), cBox_bankAdd->currentText());
     const QString owner = cBox_accOwners->currentIndex() > 0 ? cBox_accOwners->currentText() : QString();
     const int ownerId = owner.isEmpty() ? 0 : qMax(0, dataBase.accpersonid(owner));
     const QStringList update = {p.value(0),
@@ -322,7 +402,7 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
                                 lEdit_accNumber->text(),
                                 QString::number(cBox_accCurrency->currentIndex()),
                                 cBox_bank->currentText(),
-                                QString::number(dataBase.bankaddidinfo(cBox_bankAdd->currentText())),
+                                QString::number(branchId),
                                 lEdit_InterestRates->text(),
                                 QString::number(ownerId),
                                 cBox_accGroup->currentText(),

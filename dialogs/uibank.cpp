@@ -74,7 +74,8 @@ void Bank::on_pBtn_saveAndClose_clicked()
     if (mode == 1) {
         // A branch removed meanwhile has nothing left to change.
         const QStringList record = dataBase.bankinfo(bankId);
-        if (record.size() >= 6) {
+        flag = record.size() >= 6;
+        if (flag) {
             int logoId = Database::intOf(record.at(2));
             // A bank that had no logo row gets one for the newly chosen picture.
             if (logoId < 0) {
@@ -83,11 +84,11 @@ void Bank::on_pBtn_saveAndClose_clicked()
             } else {
                 dataBase.logomodify(ui.lab_logopic, name, logoId);
             }
-            dataBase.bankmodify(name, address, telephone, contact, logoId, bankId);
+            flag = dataBase.bankmodify(name, address, telephone, contact, logoId, bankId);
         }
     } else {
         const int logoId = hasPicture ? dataBase.logoadd(ui.lab_logopic, name) : -1;
-        dataBase.banknew(name, address, telephone, contact, logoId);
+        flag = dataBase.banknew(name, address, telephone, contact, logoId);
     }
     accept();
 }

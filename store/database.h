@@ -87,7 +87,12 @@ public:
     bool itemfrom(const QStringList &list);
     bool itemmove(const QStringList &list);
     QStringList iteminfo(int id);
+    // Deletes a user category that nothing refers to; false (logged) for a
+    // built-in one or one still in use.
     bool itemdel(int id);
+    // How many records of all accounts name the category, plus the other
+    // categories of the group it heads; -1 when the book cannot be read.
+    int itemuses(int id, int *records = nullptr, int *children = nullptr);
     QStringList itemidlist(int hierarchy);
     QStringList itemidaction(const QString &name);
     QString itemname(int id);
@@ -111,17 +116,24 @@ public:
     // --- Persons, banks and logos -------------------------------------------
     bool personnew(const QString &name, const QString &relation);
     bool personmodify(const QString &name, const QString &relation, int id);
+    // Deletes a person who owns no account; false (logged) otherwise.
     bool persondel(int id);
+    // How many accounts the person owns; -1 when the book cannot be read.
+    int personuses(int id);
     QStringList person(int id);
     bool banknew(const QString &name, const QString &address, const QString &telephone, const QString &contact,
                  int logoId);
     bool bankmodify(const QString &name, const QString &address, const QString &telephone,
                     const QString &contact, int logoId, int id);
+    // Deletes a bank branch that no account names; false (logged) otherwise.
     bool bankdel(int id);
+    // How many accounts name the branch; -1 when the book cannot be read.
+    int bankuses(int id);
     QStringList bankinfo(int id);
     QStringList banklist();
     QStringList bankaddlist(const QString &bankName);
-    int bankaddidinfo(const QString &address);
+    // ID of the branch of that bank at that address; 0 when there is none.
+    int bankaddidinfo(const QString &bankName, const QString &address);
     QString bankaddtxtinfo(int id);
     bool banklogo(QLabel *label, int id);
 

@@ -51,8 +51,29 @@ bool Database::personmodify(const QString &name, const QString &relation, int id
     return true;
 }
 
+int Database::personuses(int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT COUNT(*) FROM Vek_AccProp WHERE AccOwnersID = ?"), {id})
+        || !query.next()) {
+        logError(tr("Count the accounts of a person failedd:%1"), query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
 bool Database::persondel(int id)
 {
+    // An owner keeps its ID: a new person would take a freed ID over and
+    // with it every account that still names it.
+    const int uses = personuses(id);
+    if (uses < 0)
+        return false;
+    if (uses > 0) {
+        log.debug(tr("delete personnel record %1 refused: %2 accounts belong to the person")
+                      .arg(QString::number(id), QString::number(uses)));
+        return false;
+    }
     QSqlQuery query;
     if (!exec(query, QStringLiteral("DELETE FROM Vek_AccOwners WHERE ID = ?"), {id})) {
         logError(tr("delete personnel record command failed:%1"), query);
@@ -108,8 +129,34 @@ bool Database::bankmodify(const QString &name, const QString &address, const QSt
     return true;
 }
 
+int Database::bankuses(int id)
+{
+    // Accounts without a bank store branch 0 and no bank name, so they do
+    // not count as accounts at branch 0.
+    QSqlQuery query;
+    if (!exec(query,
+              QStringLiteral("SELECT COUNT(*) FROM Vek_AccProp WHERE BankAddID = ? AND (? <> 0 OR "
+                             "Bank IN (SELECT tName FROM Vek_BankName WHERE ID = 0))"),
+              {id, id})
+        || !query.next()) {
+        logError(tr("Count the accounts of a bank failedd:%1"), query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
 bool Database::bankdel(int id)
 {
+    // A branch in use keeps its ID: a new branch would take a freed ID over
+    // and with it every account that still names it.
+    const int uses = bankuses(id);
+    if (uses < 0)
+        return false;
+    if (uses > 0) {
+        log.debug(tr("delete bank record %1 refused: %2 accounts use the branch")
+                      .arg(QString::number(id), QString::number(uses)));
+        return false;
+    }
     QSqlQuery query;
     if (!exec(query, QStringLiteral("DELETE FROM Vek_BankName WHERE ID = ?"), {id})) {
         logError(tr("delete bank record command failed:%1"), query);
@@ -158,11 +205,12 @@ QStringList Database::bankaddlist(const QString &bankName)
     return addresses;
 }
 
-int Database::bankaddidinfo(const QString &address)
+int Database::bankaddidinfo(const QString &bankName, const QString &address)
 {
+    // Two banks may have branches at the same address: the bank decides.
     QSqlQuery query;
     int id = 0;
-    if (exec(query, QStringLiteral("SELECT ID FROM Vek_BankName WHERE tAdd = ?"), {address})) {
+    if (exec(query, QStringLiteral("SELECT ID FROM Vek_BankName WHERE tName = ? AND tAdd = ?"), {bankName, address})) {
         while (query.next())
             id = query.value(0).toInt();
     }

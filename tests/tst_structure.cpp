@@ -197,6 +197,50 @@ void pickLogo(QDialog *bank, const QString &file)
     click(bank, "tBtn_browser");
 }
 
+// Selects the row whose ID column holds id in a list view of the structure
+// page.
+void selectId(QAbstractItemView *view, int id)
+{
+    QAbstractItemModel *model = view->model();
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        qWarning("row %d not found", id);
+    else
+        view->setCurrentIndex(found.at(0));
+}
+
+// Fills the category, person and bank lists of the structure page.
+void showStructureLists(MainWindow &w)
+{
+    w.showItem();
+    w.showPerson();
+    w.showBank();
+    w.modelItem.sort(1, Qt::AscendingOrder);
+    w.modelPerson.sort(0, Qt::AscendingOrder);
+    w.modelOrgan.sort(0, Qt::AscendingOrder);
+}
+
+// Counts the dialogs that open while it lives and closes each at once.
+class DialogWatch
+{
+public:
+    DialogWatch()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QDialog *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++opened;
+                d->reject();
+            }
+        });
+        timer.start();
+    }
+    int opened = 0;
+
+private:
+    QTimer timer;
+};
+
 } // namespace
 
 class TestStructure : public QObject
@@ -224,6 +268,10 @@ private slots:
     void categoryModify_data();
     void categoryModify();
     void categorySlots();
+    void nothingSelected_data();
+    void nothingSelected();
+    void deleteInUse_data();
+    void deleteInUse();
 
     void personSameName_data();
     void personSameName();
@@ -231,6 +279,7 @@ private slots:
     void bankLogo();
     void bankModifyGivesLogo();
     void bankCombos();
+    void branchOfTheChosenBank();
 
     void propertiesRoundTrip_data();
     void propertiesRoundTrip();
@@ -641,6 +690,140 @@ void TestStructure::categorySlots()
     w.on_pBtn_inExpDel_clicked();
     QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'lottery prize'")).toInt() == 0);
     QCOMPARE(w.modelItem.match(w.modelItem.index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly).size(), 0);
+    // A built-in category is refused before anything is asked.
+    selectId(w.tView_itemOfInExp, 17);
+    MsgBox::reset();
+    w.on_pBtn_inExpDel_clicked();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QString("Warning"));
+    QCOMPARE(MsgBox::shown().at(0).text, QString("\nCan not delete the system built-in categories"));
+    QCOMPARE(Database().itemname(17), QString("food"));
+}
+
+void TestStructure::nothingSelected_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("modify category") << "on_pBtn_inExpModi_clicked"
+                                     << "\nSelect the category to modify in the category list first.";
+    QTest::newRow("delete category") << "on_pBtn_inExpDel_clicked"
+                                     << "\nSelect the category to delete in the category list first.";
+    QTest::newRow("modify person") << "on_pBtn_personModify_clicked"
+                                   << "\nSelect the person to modify in the person list first.";
+    QTest::newRow("delete person") << "on_pBtn_personDel_clicked"
+                                   << "\nSelect the person to delete in the person list first.";
+    QTest::newRow("modify bank") << "on_pBtn_organmodify_clicked"
+                                 << "\nSelect the bank to modify in the bank list first.";
+    QTest::newRow("delete bank") << "on_pBtn_organdel_clicked"
+                                 << "\nSelect the bank to delete in the bank list first.";
+}
+
+// Without a chosen row, Modify would open the root category, the first person
+// or the first bank; each button says what to choose instead.
+void TestStructure::nothingSelected()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, message);
+    TestBook book;
+    Database store;
+    store.personnew(QStringLiteral("Ann"), QStringLiteral("self"));
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1);
+    book.writeConfig();
+    MainWindow w;
+    showStructureLists(w);
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(w.tView_itemOfInExp),
+                                    static_cast<QAbstractItemView *>(w.tView_accoweners),
+                                    static_cast<QAbstractItemView *>(w.tView_organ)})
+        view->setCurrentIndex(QModelIndex());
+    MsgBox::reset();
+    DialogWatch watch;
+    QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(slot)));
+    QCOMPARE(watch.opened, 0);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
+    QCOMPARE(MsgBox::shown().at(0).text, message);
+    QCOMPARE(store.person(0).value(1), QString("Ann"));
+    QCOMPARE(store.bankinfo(0).value(3), QString("North"));
+}
+
+void TestStructure::deleteInUse_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("message"); // empty: deleted after Yes
+    QTest::addColumn<QString>("use");     // makes the newest row used
+    const QString category = QStringLiteral("\nThe category is in use and cannot be deleted.");
+    QTest::newRow("category, records") << "Vek_ItemOfInExp"
+                                       << category + "\n2 records use this category. Give them another category "
+                                                     "first (Modify Transaction)."
+                                       << "INSERT INTO Wallet(ID, ItemOfInExp) VALUES (7, 108), (8, 108)";
+    QTest::newRow("category, subcategories")
+        << "Vek_ItemOfInExp"
+        << category + "\n1 subcategories belong to this category. Move them to another category first (Modify "
+                      "Category)."
+        << "INSERT INTO Vek_ItemOfInExp VALUES (109, (SELECT hierarchy FROM Vek_ItemOfInExp WHERE ID = 108), "
+           "'bonus', 1, '', '1', 1)";
+    QTest::newRow("category, unused") << "Vek_ItemOfInExp" << "" << "";
+    QTest::newRow("person") << "Vek_AccOwners"
+                            << "\n1 accounts belong to this person, so the person cannot be deleted.\nChoose "
+                               "another owner in their Account Properties first."
+                            << "UPDATE Vek_AccProp SET AccOwnersID = 1";
+    QTest::newRow("person, unused") << "Vek_AccOwners" << "" << "";
+    QTest::newRow("bank") << "Vek_BankName"
+                          << "\n1 accounts use this bank branch, so it cannot be deleted.\nChoose another branch "
+                             "in their Account Properties first."
+                          << "UPDATE Vek_AccProp SET Bank = 'City Bank', BankAddID = 1";
+    QTest::newRow("bank, unused") << "Vek_BankName" << "" << "";
+}
+
+// Deleting the newest row of a list frees its ID for the next new one, which
+// would then own whatever still names it: a row in use stays, with a box.
+void TestStructure::deleteInUse()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, message);
+    QFETCH(QString, use);
+    TestBook book;
+    Database store;
+    store.personnew(QStringLiteral("Ann"), QStringLiteral("self"));
+    store.personnew(QStringLiteral("Bob"), QStringLiteral("son"));
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1);
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("South"), QString(), QString(), -1);
+    QVERIFY(store.iteminc(QStringLiteral("prizes"), QString()));
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0));
+    QSqlQuery q;
+    if (!use.isEmpty())
+        SQL_OK(q, use);
+    book.writeConfig();
+    MainWindow w;
+    showStructureLists(w);
+    const int rows = rowCount(table);
+    MsgBox::reset();
+    if (table == QLatin1String("Vek_ItemOfInExp")) {
+        selectId(w.tView_itemOfInExp, 108);
+        if (message.isEmpty())
+            MsgBox::queueAnswer(QMessageBox::Yes);
+        w.on_pBtn_inExpDel_clicked();
+    } else if (table == QLatin1String("Vek_AccOwners")) {
+        selectId(w.tView_accoweners, 1);
+        if (message.isEmpty())
+            MsgBox::queueAnswer(QMessageBox::Yes);
+        w.on_pBtn_personDel_clicked();
+    } else {
+        selectId(w.tView_organ, 1);
+        if (message.isEmpty())
+            MsgBox::queueAnswer(QMessageBox::Yes);
+        w.on_pBtn_organdel_clicked();
+    }
+    QCOMPARE(MsgBox::shown().size(), 1);
+    if (message.isEmpty()) {
+        QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Question);
+        QCOMPARE(rowCount(table), rows - 1);
+        return;
+    }
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
+    QCOMPARE(MsgBox::shown().at(0).text, message);
+    QCOMPARE(rowCount(table), rows);
 }
 
 // --- Persons and banks ------------------------------------------------------------
@@ -788,6 +971,50 @@ void TestStructure::bankCombos()
     QCOMPARE(w.lEdit_bankContact->text(), QString());
     w.cBox_bank->setCurrentIndex(0);
     QCOMPARE(w.cBox_bankAdd->count(), 0);
+}
+
+// Two banks with a branch at the same address: the new-account dialog and the
+// properties page store and show the chosen bank's branch.
+void TestStructure::branchOfTheChosenBank()
+{
+    TestBook book;
+    Database store;
+    store.banknew(QStringLiteral("City Bank"), QStringLiteral("Main street"), QStringLiteral("111"), QString(), -1);
+    store.banknew(QStringLiteral("Other Bank"), QStringLiteral("Main street"), QStringLiteral("222"), QString(), -1);
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Savings book");
+    a.type = 1;
+    a.number = QStringLiteral("6222");
+    a.rate = QStringLiteral("1");
+    a.operatorName = QStringLiteral("clerk");
+    a.tradeCode = QStringLiteral("T-1");
+    a.bank = QStringLiteral("City Bank");
+    a.branch = QStringLiteral("Main street");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    QCOMPARE(prop(a.name, QStringLiteral("BankAddID")).toInt(), 0);
+
+    w.currentAccount = a.name;
+    w.currentAccountType = 1;
+    w.showaccprop();
+    QCOMPARE(w.cBox_bank->currentText(), QString("City Bank"));
+    QCOMPARE(w.cBox_bankAdd->currentText(), QString("Main street"));
+    QCOMPARE(w.lEdit_bankTel->text(), QString("111"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(prop(a.name, QStringLiteral("BankAddID")).toInt(), 0);
+
+    w.cBox_bank->setCurrentIndex(w.cBox_bank->findText(QStringLiteral("Other Bank")));
+    w.cBox_bankAdd->setCurrentIndex(w.cBox_bankAdd->findText(QStringLiteral("Main street")));
+    QCOMPARE(w.lEdit_bankTel->text(), QString("222"));
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 0);
+    QCOMPARE(prop(a.name, QStringLiteral("Bank")).toString(), QString("Other Bank"));
+    QCOMPARE(prop(a.name, QStringLiteral("BankAddID")).toInt(), 1);
+    w.showaccprop();
+    QCOMPARE(w.cBox_bank->currentText(), QString("Other Bank"));
+    QCOMPARE(w.cBox_bankAdd->currentText(), QString("Main street"));
 }
 
 // --- Account properties -------------------------------------------------------------
