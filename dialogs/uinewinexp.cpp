@@ -5,18 +5,25 @@
 #include "app/clock.h"
 #include "app/msgbox.h"
 #include "dialogs/amountcheck.h"
+#include "store/money.h"
 
 namespace {
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// A category list entry without its sign and group indent.
-QString bareName(QString entry)
+QStringList entriesOf(const QList<Database::CategoryChoice> &choices)
 {
-    if (entry.startsWith(QLatin1Char('+')) || entry.startsWith(QLatin1Char('-')))
-        entry.remove(0, 1);
-    entry.remove(QStringLiteral("    "));
-    return entry;
+    QStringList out;
+    for (const Database::CategoryChoice &choice : choices)
+        out << choice.entry;
+    return out;
+}
+
+// A checked amount in the plain form the store binds ("12.5" for "12.50").
+QString amountText(const QString &typed)
+{
+    qint64 cents = 0;
+    return Money::parseAmount(typed, &cents) == Money::Problem::None ? Money::centsText(cents) : typed;
 }
 
 // Selects the entry with exactly this text; an editable combo that has no
@@ -49,7 +56,7 @@ NewInExp::NewInExp(QWidget *parent, const QString &name)
     setupUi(this);
     loadLists();
     cBox_accInExp->addItems(accNames);
-    log.debug(tr("category"), cashItems);
+    log.debug(tr("category"), entriesOf(cashItems));
     accName = name;
     accType = 99;
     swipeTypeId = 9;
@@ -86,10 +93,10 @@ void NewInExp::loadLists()
 {
     accNames = dataBase.accnamelist();
     accTypeIds = dataBase.accnametypeidlist();
-    cashItems = dataBase.itemofinexplist(1);
-    passbookActions = dataBase.accactionpassbooklist();
-    bankCardActions = dataBase.accactionbankcardlist();
-    debitCreditActions = dataBase.accactiondebitcreditlist();
+    cashItems = dataBase.categorychoices(0);
+    passbookActions = dataBase.categorychoices(1);
+    bankCardActions = dataBase.categorychoices(2);
+    debitCreditActions = dataBase.categorychoices(4);
     persons = dataBase.accpersonlist();
     grades = dataBase.accgradelist();
 }
@@ -119,7 +126,10 @@ void NewInExp::loadRecord()
     auto at = [this](int position) { return recordInfo.value(position); };
 
     dEdit_exchangeDate->setDateTime(QDateTime::fromString(at(0), dateFormat));
-    loadedIncome = isNonZero(at(2));
+    const int categoryId = Database::intOf(at(1));
+    const bool categoryIncome = dataBase.iteminfo(categoryId).value(3) == QLatin1String("1");
+    // A record of 0 shows its side only through its category.
+    loadedIncome = isNonZero(at(2)) || (!isNonZero(at(3)) && categoryIncome);
     lEdit_money->setText(loadedIncome ? at(2) : at(3));
     lEdit_description->setText(at(20));
     cBox_accInExp->setEnabled(false);
@@ -128,35 +138,12 @@ void NewInExp::loadRecord()
     if (layout == 1 || layout == 2 || layout == 4)
         cBox_contributive->setEnabled(false);
 
-    const int categoryId = Database::intOf(at(1));
-    const QString categoryName = dataBase.itemname(categoryId);
     if (layout == 0 && categoryId <= 17) {
         cBox_itemOfInExp->clear();
-        cBox_itemOfInExp->addItem(categoryName);
+        cBox_itemOfInExp->addItem(dataBase.itemname(categoryId), categoryId);
         cBox_itemOfInExp->setEnabled(false);
     } else {
-        // The entry whose name is the category's; only when none is, the
-        // last entry containing the name (a group head such as "food" must
-        // not turn into the member "dried food").
-        int found = -1;
-        for (int i = 0; i < cBox_itemOfInExp->count(); ++i) {
-            if (bareName(cBox_itemOfInExp->itemText(i)) == categoryName) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0 && !categoryName.isEmpty()) {
-            for (int i = 0; i < cBox_itemOfInExp->count(); ++i) {
-                if (cBox_itemOfInExp->itemText(i).contains(categoryName))
-                    found = i;
-            }
-        }
-        if (found >= 0) {
-            if (found == cBox_itemOfInExp->currentIndex())
-                on_cBox_itemOfInExp_currentIndexChanged(found);
-            else
-                cBox_itemOfInExp->setCurrentIndex(found);
-        }
+        selectLoadedCategory(categoryId, categoryIncome);
     }
     loadedCategoryIndex = cBox_itemOfInExp->currentIndex();
 
@@ -216,6 +203,35 @@ void NewInExp::loadRecord()
     }
 }
 
+void NewInExp::selectLoadedCategory(int categoryId, bool categoryIncome)
+{
+    int found = cBox_itemOfInExp->findData(categoryId);
+    if (found < 0) {
+        // A category the layout does not list stays the record's category;
+        // it must not turn into the first entry on saving.
+        const QString sign = categoryIncome ? QStringLiteral("+") : QStringLiteral("-");
+        cBox_itemOfInExp->addItem(sign + dataBase.itemname(categoryId), categoryId);
+        found = cBox_itemOfInExp->count() - 1;
+    }
+    if (found == cBox_itemOfInExp->currentIndex())
+        on_cBox_itemOfInExp_currentIndexChanged(found);
+    else
+        cBox_itemOfInExp->setCurrentIndex(found);
+}
+
+void NewInExp::fillCategories(int layout)
+{
+    const QList<Database::CategoryChoice> &choices = layout == 0 ? cashItems
+        : layout == 1                                             ? passbookActions
+        : layout == 2                                             ? bankCardActions
+                                                                  : debitCreditActions;
+    // Adding the first entry runs the category handler, which reads its ID.
+    cBox_itemOfInExp->clear();
+    cBox_itemOfInExp->setEnabled(true);
+    for (const Database::CategoryChoice &choice : choices)
+        cBox_itemOfInExp->addItem(choice.entry, choice.id);
+}
+
 void NewInExp::on_cBox_accInExp_currentIndexChanged(int index)
 {
     if (index < 0)
@@ -272,39 +288,27 @@ void NewInExp::on_cBox_accInExp_currentIndexChanged(int index)
     cBox_contributive->setCurrentIndex(1);
     cBox_contributive->setEnabled(true);
 
-    // Filling the categories runs the category handler for the first entry.
-    cBox_itemOfInExp->clear();
-    cBox_itemOfInExp->setEnabled(true);
-    switch (layout) {
-    case 0:
-        cBox_itemOfInExp->addItems(cashItems);
-        break;
-    case 1:
-        cBox_itemOfInExp->addItems(passbookActions);
-        break;
-    case 2:
-        cBox_itemOfInExp->addItems(bankCardActions);
-        break;
-    default:
-        cBox_itemOfInExp->addItems(debitCreditActions);
-        break;
-    }
+    fillCategories(layout);
 }
 
 void NewInExp::on_cBox_itemOfInExp_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
+    // The reserved action's category ID: 0 Deposit, 1 Withdrawal, 2 Transfer,
+    // 3 SwipeTheCard, 4 Other services; 5 Loan, 6 Receivables, 7 Borrow,
+    // 8 Payment.
+    const int action = cBox_itemOfInExp->itemData(index).toInt();
     switch (Database::layoutOf(accType)) {
     case 2:
-        if (index <= 2) {
-            lab_contributive->setText(index == 0 ? tr("funds from") : index == 1 ? tr("funds to") : tr("Funds transfer"));
+        if (action <= 2) {
+            lab_contributive->setText(action == 0 ? tr("funds from") : action == 1 ? tr("funds to") : tr("Funds transfer"));
             cBox_contributive->setEnabled(true);
             frm_swipecard->setEnabled(false);
             swipeTypeId = 9;
             rBtn_none->setChecked(true);
             gBox_Type->setEnabled(false);
-        } else if (index == 3) {
+        } else if (action == 3) {
             lab_contributive->setText(tr("Funds transfer"));
             cBox_contributive->setEnabled(false);
             frm_swipecard->setEnabled(true);
@@ -320,7 +324,7 @@ void NewInExp::on_cBox_itemOfInExp_currentIndexChanged(int index)
         }
         break;
     case 1:
-        lab_contributive->setText(index == 0 ? tr("funds from") : tr("funds to"));
+        lab_contributive->setText(action == 0 ? tr("funds from") : tr("funds to"));
         gBox_Type->setEnabled(false);
         frm_swipecard->setEnabled(false);
         break;
@@ -328,9 +332,9 @@ void NewInExp::on_cBox_itemOfInExp_currentIndexChanged(int index)
         cBox_contributive->setEnabled(true);
         frm_swipecard->setEnabled(false);
         gBox_Type->setEnabled(false);
-        if (index == 0 || index == 3)
+        if (action == 5 || action == 8)
             lab_contributive->setText(tr("funds from"));
-        else if (index == 1 || index == 2)
+        else if (action == 6 || action == 7)
             lab_contributive->setText(tr("funds to"));
         break;
     default:
@@ -373,46 +377,50 @@ bool NewInExp::refuse(QWidget *field, const QString &text)
     return false;
 }
 
+// The numeric fields: the amount, and the unit (whole), service charge
+// (money) or interest rate of the layout. Emptiness first, in the dialog's
+// own words; then the shared check, whose box names the field.
+bool NewInExp::checkNumbers(int layout)
+{
+    if (lEdit_money->isEnabled()) {
+        if (lEdit_money->text().isEmpty())
+            return refuse(lEdit_money, tr("\nThe amount is empty!"));
+        if (!FieldCheck::amount(this, lEdit_money, lab_money->text()))
+            return false;
+    }
+    if (!lEdit_amount->isEnabled())
+        return true;
+    const bool empty = lEdit_amount->text().isEmpty();
+    const QString name = lab_amount->text();
+    switch (layout) {
+    case 1:
+        // The passbook's operator: a name, not a number.
+        return !empty || refuse(lEdit_amount, tr("\nThe Personnel is empty!"));
+    case 0:
+        if (empty)
+            return refuse(lEdit_amount, tr("\nThe Unit  is empty!"));
+        return FieldCheck::integer(this, lEdit_amount, name);
+    case 2:
+        if (empty)
+            return refuse(lEdit_amount, tr("The Service Charge is empty!"));
+        return FieldCheck::amount(this, lEdit_amount, name);
+    case 4:
+        if (empty)
+            return refuse(lEdit_amount, tr("The Interest Rate is empty!"));
+        return FieldCheck::decimal(this, lEdit_amount, name);
+    default:
+        return true;
+    }
+}
+
 bool NewInExp::controlcheck()
 {
     const int layout = Database::layoutOf(accType);
 
-    if (lEdit_money->isEnabled()) {
-        if (lEdit_money->text().isEmpty())
-            return refuse(lEdit_money, tr("\nThe amount is empty!"));
-        if (!isFiniteNumber(lEdit_money->text()))
-            return refuse(lEdit_money, tr("\nAmount must be numeric!"));
-    }
-
-    if (lEdit_amount->isEnabled()) {
-        const QString text = lEdit_amount->text();
-        switch (layout) {
-        case 1:
-            if (text.isEmpty())
-                return refuse(lEdit_amount, tr("\nThe Personnel is empty!"));
-            break;
-        case 0:
-            if (text.isEmpty())
-                return refuse(lEdit_amount, tr("\nThe Unit  is empty!"));
-            if (!isFiniteNumber(text))
-                return refuse(lEdit_amount, tr("\nUnit must be numeric!"));
-            break;
-        case 2:
-            if (text.isEmpty())
-                return refuse(lEdit_amount, tr("The Service Charge is empty!"));
-            if (!isFiniteNumber(text))
-                return refuse(lEdit_amount, tr("\nService Charge must be numeric!"));
-            break;
-        case 4:
-            if (text.isEmpty())
-                return refuse(lEdit_amount, tr("The Interest Rate is empty!"));
-            if (!isFiniteNumber(text))
-                return refuse(lEdit_amount, tr("\nInterest Rate must be numeric!"));
-            break;
-        default:
-            break;
-        }
-    }
+    if (!cBox_itemOfInExp->currentData().isValid())
+        return refuse(cBox_itemOfInExp, tr("\nPlease choose the category of the record."));
+    if (!checkNumbers(layout))
+        return false;
 
     if (layout != 4 && lEdit_nameOfCommodity->isEnabled() && lEdit_nameOfCommodity->text().isEmpty()) {
         if (layout == 0)
@@ -454,21 +462,16 @@ bool NewInExp::buildRecordList(bool forUpdate)
     if (accType > 5 || layout < 0)
         return false;
 
-    QString category = cBox_itemOfInExp->currentText();
-    bool income = category.startsWith(QLatin1Char('+'));
-    if (income)
-        category.remove(QLatin1Char('+'));
-    else
-        category.remove(QLatin1Char('-'));
-    category.remove(QStringLiteral("    "));
+    // The category is the entry's ID; its sign gives the side.
+    const QString categoryId = QString::number(cBox_itemOfInExp->currentData().toInt());
+    bool income = cBox_itemOfInExp->currentText().startsWith(QLatin1Char('+'));
     // A record opened for a change stays on its side (income or expense)
     // while its category is left as loaded: a transfer's income row keeps
     // its income although "Transfer" is listed as an expense action.
     if (mode == 1 && loadedCategoryIndex >= 0 && cBox_itemOfInExp->currentIndex() == loadedCategoryIndex)
         income = loadedIncome;
-    const QString categoryId = dataBase.itemidaction(category).value(0);
 
-    const QString money = lEdit_money->text();
+    const QString money = amountText(lEdit_money->text());
     const QString zero = QStringLiteral("0");
     const QString one = QStringLiteral("1");
     const QString unknown = tr("Unknown");
@@ -504,7 +507,7 @@ bool NewInExp::buildRecordList(bool forUpdate)
                    << lEdit_shareIn->text() << lEdit_Operator->text() << accName << note << unknown;
         break;
     case 2:
-        recordList << lEdit_amount->text() << lEdit_amount->text() << accName << accName
+        recordList << amountText(lEdit_amount->text()) << amountText(lEdit_amount->text()) << accName << accName
                    << lEdit_nameOfCommodity->text() << source << one << lEdit_shareIn->text()
                    << dataBase.accperson(accName) << QString() << lEdit_Operator->text() << QString()
                    << lEdit_Operator->text() << transferredTo << note << lEdit_purpose->text();
@@ -535,77 +538,124 @@ void NewInExp::buildCardSlipList(int id)
                     lEdit_AuthNO->text(),       accName,                  QString::number(id)};
 }
 
+int NewInExp::checkCapitalSource(const QString &source)
+{
+    if (dataBase.acctypeId(source) == 4) {
+        MsgBox::critical(this, tr("Information"),
+                         tr("\nCurrent account and Debit and Credit account does not have operations!"));
+        return 6;
+    }
+    if (source == accName) {
+        MsgBox::critical(this, tr("Information"), tr("\nCapital Source and the current account for the same account!"));
+        return 6;
+    }
+    return 0;
+}
+
+int NewInExp::confirmStandalone()
+{
+    // The question is about a source the user left empty; a source that the
+    // chosen action does not offer is not asked about.
+    if (Database::layoutOf(accType) == 0 || !cBox_contributive->isEnabled())
+        return 0;
+    const QMessageBox::StandardButton answer = MsgBox::warning(
+        this, tr("Information"),
+        tr("\nCapital Source for the empty is not recommended to continue, whether to continue?"),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No)
+        return 6;
+    return answer == QMessageBox::Yes ? 0 : 1;
+}
+
+bool NewInExp::writeRecord(int ownId, const QString &source)
+{
+    if (source.isEmpty()) {
+        recordList << accName << QStringLiteral("-1");
+        return dataBase.insertshort(accName, accType, recordList);
+    }
+    const int partnerId = dataBase.accnextid(source);
+    if (partnerId < 0)
+        return false;
+    recordList << source << QString::number(partnerId);
+    if (!dataBase.insertshort(accName, accType, recordList))
+        return false;
+    // The partner books the amount on the other side, except between
+    // debit-credit records, and links back to the row just written.
+    QStringList partner = recordList;
+    const int layout = Database::layoutOf(accType);
+    if (layout != 4)
+        partner.swapItemsAt(2, 3);
+    partner[23] = accName;
+    partner[24] = QString::number(ownId);
+    // Only a card record's own fee is a fee; the interest rate of a
+    // debit-credit record must not reach a card partner as a charge.
+    if (layout != 2)
+        partner[5] = QStringLiteral("0");
+    return dataBase.insertshort(source, dataBase.acctypeId(source), partner);
+}
+
+int NewInExp::writeSideRecords(int id)
+{
+    int code = 0;
+    if (purchaseTypeId != 9) {
+        buildShopList(id);
+        if (!dataBase.insert(shopList))
+            return 3;
+        code = 2;
+    }
+    if (swipeTypeId == 3) {
+        buildCardSlipList(id);
+        if (!dataBase.insert(cardSlipList))
+            return 5;
+        code = 4;
+    }
+    return code;
+}
+
+int NewInExp::replaceSideRecords(int id)
+{
+    bool ok = false;
+    if (purchaseTypeId != 9) {
+        buildShopList(id);
+        ok = dataBase.delIsps(accName, accType, id, 0) ? dataBase.update(shopList) : dataBase.insert(shopList);
+    } else {
+        ok = dataBase.del(accName, id, 0);
+    }
+    if (!ok)
+        return 3;
+    if (swipeTypeId == 3) {
+        buildCardSlipList(id);
+        ok = dataBase.delIsps(accName, accType, id, 1) ? dataBase.update(cardSlipList) : dataBase.insert(cardSlipList);
+    } else {
+        ok = dataBase.del(accName, id, 1);
+    }
+    return ok ? 4 : 5;
+}
+
 int NewInExp::insert()
 {
     if (!buildRecordList(false))
         return 1;
-    const int layout = Database::layoutOf(accType);
-    const int ownId = dataBase.accnextid(accName);
-    if (ownId < 0)
+    const QString source = Database::layoutOf(accType) == 0 ? QString() : recordList.at(9);
+    const int agreed = source.isEmpty() ? confirmStandalone() : checkCapitalSource(source);
+    if (agreed != 0)
+        return agreed;
+
+    // The record, its partner and its side records are one write: whatever
+    // fails, the book stays as it was, so saving again cannot write the
+    // record a second time.
+    SqlTransaction write;
+    if (!write.isActive())
         return 1;
-
-    const QString source = recordList.at(9);
-    if (layout == 0 || source.isEmpty()) {
-        recordList << accName << QStringLiteral("-1");
-        // The question is about a source the user left empty; a source that
-        // the chosen action does not offer is not asked about.
-        if (layout != 0 && cBox_contributive->isEnabled()) {
-            const QMessageBox::StandardButton answer = MsgBox::warning(
-                this, tr("Information"),
-                tr("\nCapital Source for the empty is not recommended to continue, whether to continue?"),
-                QMessageBox::Yes | QMessageBox::No);
-            if (answer == QMessageBox::No)
-                return 6;
-            if (answer != QMessageBox::Yes)
-                return 1;
-        }
-        if (!dataBase.insertshort(accName, accType, recordList))
-            return 1;
-    } else {
-        const int sourceType = dataBase.acctypeId(source);
-        if (sourceType == 4) {
-            MsgBox::critical(this, tr("Information"),
-                             tr("\nCurrent account and Debit and Credit account does not have operations!"));
-            return 6;
-        }
-        if (source == accName) {
-            MsgBox::critical(this, tr("Information"), tr("\nCapital Source and the current account for the same account!"));
-            return 6;
-        }
-        // Both halves of the pair or neither.
-        SqlTransaction pair;
-        if (!pair.isActive())
-            return 1;
-        const int partnerId = dataBase.accnextid(source);
-        if (partnerId < 0)
-            return 1;
-        recordList << source << QString::number(partnerId);
-        if (!dataBase.insertshort(accName, accType, recordList))
-            return 1;
-        // The partner books the amount on the other side, except between
-        // debit-credit records, and links back to the row just written.
-        QStringList partner = recordList;
-        if (layout != 4)
-            partner.swapItemsAt(2, 3);
-        partner[23] = accName;
-        partner[24] = QString::number(ownId);
-        // Only a card record's own fee is a fee; the interest rate of a
-        // debit-credit record must not reach a card partner as a charge.
-        if (layout != 2)
-            partner[5] = QStringLiteral("0");
-        if (!dataBase.insertshort(source, sourceType, partner) || !pair.commit())
-            return 6;
-    }
-
-    int code = 0;
-    if (purchaseTypeId != 9) {
-        buildShopList(ownId);
-        code = dataBase.insert(shopList) ? 2 : 3;
-    }
-    if (swipeTypeId == 3) {
-        buildCardSlipList(ownId);
-        code = dataBase.insert(cardSlipList) ? 4 : 5;
-    }
+    const int ownId = dataBase.accnextid(accName);
+    if (ownId < 0 || !writeRecord(ownId, source))
+        return 1;
+    const int code = writeSideRecords(ownId);
+    if (code == 3 || code == 5)
+        return code;
+    if (!write.commit())
+        return 1;
+    ++added;
     return code;
 }
 
@@ -613,55 +663,40 @@ int NewInExp::update()
 {
     if (!buildRecordList(true))
         return 1;
-    if (!dataBase.update(accName, accType, recordId, recordList))
+    // The change and the side records together, as for a new record.
+    SqlTransaction write;
+    if (!write.isActive() || !dataBase.update(accName, accType, recordId, recordList))
         return 1;
-
-    int code = 0;
-    if (purchaseTypeId != 9) {
-        buildShopList(recordId);
-        const bool ok = dataBase.delIsps(accName, accType, recordId, 0) ? dataBase.update(shopList)
-                                                                         : dataBase.insert(shopList);
-        code = ok ? 2 : 3;
-    } else {
-        code = dataBase.del(accName, recordId, 0) ? 2 : 3;
-    }
-    if (swipeTypeId == 3) {
-        buildCardSlipList(recordId);
-        const bool ok = dataBase.delIsps(accName, accType, recordId, 1) ? dataBase.update(cardSlipList)
-                                                                         : dataBase.insert(cardSlipList);
-        code = ok ? 4 : 5;
-    } else {
-        code = dataBase.del(accName, recordId, 1) ? 4 : 5;
-    }
-    return code;
+    const int code = replaceSideRecords(recordId);
+    if (code == 3 || code == 5)
+        return code;
+    return write.commit() ? code : 1;
 }
 
 void NewInExp::showFailure(int code, bool saveAndAdd)
 {
-    QString text;
-    if (saveAndAdd) {
-        if (code == 1)
-            text = tr("\ntransaction insert failed!");
-        else if (code == 3)
-            text = tr("\n Insert a transaction successful ; but transaction details and insert failed!");
-        else
-            text = tr("\n Insert a transaction successful; but Swipe The Card record insertion failed!");
-    } else if (mode == 0) {
-        if (code == 1)
-            text = tr("\n transaction insert failed!");
-        else if (code == 3)
-            text = tr("\nInsert a transaction successful ; but transaction details insert failed!");
-        else
-            text = tr("\nInsert a transaction successful; but Swipe The Card record insertion failed!");
-    } else {
-        if (code == 1)
-            text = tr("\n The transaction record update failed!");
-        else if (code == 3)
-            text = tr("\n Update a transaction successful ; but transaction details update failed!");
-        else
-            text = tr("\n Update a transaction successful; but Swipe The Card record update failed!");
+    const bool change = mode == 1 && !saveAndAdd;
+    if (code == 1) {
+        MsgBox::information(this, tr("Information"),
+                            saveAndAdd ? tr("\ntransaction insert failed!")
+                                : change ? tr("\n The transaction record update failed!")
+                                         : tr("\n transaction insert failed!"));
+        return;
     }
-    MsgBox::information(this, tr("Information"), text);
+    QString text;
+    if (change) {
+        text = code == 3 ? tr("\nThe transaction details could not be saved, so the change was not saved either; "
+                              "the record is as it was.")
+                         : tr("\nThe Swipe The Card record could not be saved, so the change was not saved either; "
+                              "the record is as it was.");
+    } else {
+        text = code == 3 ? tr("\nThe transaction details could not be saved, so the transaction was not saved "
+                              "either; nothing was written.")
+                         : tr("\nThe Swipe The Card record could not be saved, so the transaction was not saved "
+                              "either; nothing was written.");
+    }
+    MsgBox::information(this, tr("Information"),
+                        text + tr("\n Please check program directory debug.log for error messages"));
 }
 
 void NewInExp::on_pBtn_saveAndNew_clicked()

@@ -97,6 +97,10 @@ public:
     QStringList itemidaction(const QString &name);
     QString itemname(int id);
     QStringList itemofinexplist(int mode);
+    // The categories a record of an account layout can take, as the record
+    // dialog lists them ("+wages", "-    food"), each with its ID.
+    struct CategoryChoice { QString entry; int id; };
+    QList<CategoryChoice> categorychoices(int layout);
 
     // --- Reports ------------------------------------------------------------
     double staticstotal(const QString &accountTable, const QString &from, const QString &to, int hierarchy,

@@ -8,6 +8,7 @@
 #include "app/msgbox.h"
 #include "dialogs/uitransfer.h"
 #include "store/database.h"
+#include "store/money.h"
 #include "testsupport.h"
 
 namespace {
@@ -152,7 +153,9 @@ void TestTransfer::dialogValidation_data()
 
     const QString same = QStringLiteral("\nIn the account can not transfer...");
     const QString debit = QStringLiteral("\nDebit and Credit account can not transfer...");
-    const QString numeric = QStringLiteral("\nAmount must be numeric!");
+    using P = Money::Problem;
+    const QString field = QStringLiteral("Transfer Amount");
+    const QString numeric = Money::problemText(P::NotNumber, field);
     QTest::newRow("both left empty") << "" << "" << "5" << same;
     QTest::newRow("same account") << "Cash" << "Cash" << "5" << same;
     QTest::newRow("debit-credit in") << "Cash" << "Loans" << "5" << debit;
@@ -162,6 +165,12 @@ void TestTransfer::dialogValidation_data()
     QTest::newRow("nan") << "Cash" << "Card" << "nan" << numeric;
     QTest::newRow("infinite") << "Cash" << "Card" << "-inf" << numeric;
     QTest::newRow("overflow") << "Cash" << "Card" << "1e999" << numeric;
+    // The accounts give the direction: zero or a negative amount is no transfer.
+    QTest::newRow("zero") << "Cash" << "Card" << "0" << Money::problemText(P::NotPositive, field);
+    QTest::newRow("zero cents") << "Cash" << "Card" << "0.00" << Money::problemText(P::NotPositive, field);
+    QTest::newRow("negative") << "Cash" << "Card" << "-5" << Money::problemText(P::NotPositive, field);
+    QTest::newRow("three decimals") << "Cash" << "Card" << "5.001" << Money::problemText(P::TooManyDecimals, field);
+    QTest::newRow("beyond the bound") << "Cash" << "Card" << "1000000000000.01" << Money::problemText(P::TooLarge, field);
 }
 
 void TestTransfer::dialogValidation()
