@@ -325,6 +325,15 @@ void MainWindow::showaccprop()
 
 void MainWindow::on_pBtn_updateAccPorp_clicked()
 {
+    const QStringList stored = dataBase.accpropinfo(currentAccount);
+    // Without a property row there is nothing to write to (an empty ID would
+    // read as 0 and overwrite another account).
+    if (stored.value(0).isEmpty()) {
+        MsgBox::critical(nullptr, tr("Update failed"),
+                         tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
+                            "error messages"));
+        return;
+    }
     const QString newName = lEdit_accName->text().trimmed();
     if (newName != currentAccount) {
         const QString problem = dataBase.accountNameProblem(newName);
@@ -336,7 +345,6 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
     }
     if (!FieldCheck::decimal(this, lEdit_InterestRates, tr("Interest Rate"), FieldCheck::AllowEmpty))
         return;
-    const QStringList stored = dataBase.accpropinfo(currentAccount);
     qint64 initial = 0;
     if (!lEdit_initAcc->isReadOnly()
         && !FieldCheck::amount(this, lEdit_initAcc, currentAccountType == 3 ? tr("Credit Limit") : tr("Initial Amount"),
@@ -369,8 +377,6 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
     }
 
     const QStringList p = dataBase.accpropinfo(currentAccount);
-    // Without a property row there is nothing to write to (an empty ID would
-    // read as 0 and overwrite another account).
     if (p.value(0).isEmpty()) {
         MsgBox::critical(nullptr, tr("Update failed"),
                          tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
