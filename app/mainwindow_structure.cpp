@@ -5,10 +5,12 @@
 #include <QSignalBlocker>
 
 #include "app/msgbox.h"
+#include "dialogs/amountcheck.h"
 #include "dialogs/uiaddaccount.h"
 #include "dialogs/uibank.h"
 #include "dialogs/uiitemofinexp.h"
 #include "dialogs/uiperson.h"
+#include "store/money.h"
 
 namespace {
 
@@ -56,16 +58,33 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     const QString owner = dialog.ownerName();
 
     // Table, property row and first record belong together: all or nothing.
+    QString failure = tr("\nThe account could not be created! \n Please check program directory debug.log for "
+                         "error messages");
     bool ok = false;
     {
         SqlTransaction transaction;
         ok = transaction.isActive() && dataBase.createAccTable(type, name) && dataBase.insert(r);
         if (ok && type != 3 && type != 4) {
-            if (!source.isEmpty() && dataBase.accpropIsexist(source)) {
+            if (!source.isEmpty()) {
                 const QStringList request = {r.at(11), r.at(10), source, name, owner, tr("Add Open Account Records")};
-                // Any answer but 0 counts as done: 4 (a debit and credit
-                // source) writes nothing and still keeps the account.
-                ok = dataBase.transfer(request) != 0;
+                // Only 1 is a written pair; every other answer wrote nothing.
+                switch (dataBase.transfer(request)) {
+                case 1:
+                    break;
+                case 2:
+                    ok = false;
+                    failure = tr("\nThe account could not be created: the source of funds %1 does not exist.")
+                                  .arg(source);
+                    break;
+                case 4:
+                    ok = false;
+                    failure = tr("\nThe account could not be created: a debit and credit account can not be the "
+                                 "source of funds.");
+                    break;
+                default:
+                    ok = false;
+                    break;
+                }
             } else {
                 QStringList record;
                 record << r.at(11) << QStringLiteral("16") << r.at(10) << QStringLiteral("0") << r.at(7)
@@ -86,9 +105,7 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     if (!ok) {
         log.debug(tr("add account failed"));
         statusBar()->showMessage(tr("add account failed"));
-        MsgBox::critical(this, tr("Add Account"),
-                         tr("\nThe account could not be created! \n Please check program directory debug.log for "
-                            "error messages"));
+        MsgBox::critical(this, tr("Add Account"), failure);
         return;
     }
     modelMenu.clear();
@@ -307,11 +324,28 @@ void MainWindow::on_cBox_bankAdd_currentIndexChanged(const QString &text)
 void MainWindow::refreshPropLists()
 {
     {
-        const QString owner = cBox_accOwners->currentText();
+        const int currency = cBox_accCurrency->currentIndex();
+        const int unit = cBox_unit->currentIndex();
+        const QStringList currencies = dataBase.acccurrencylist();
+        const QSignalBlocker blocker(cBox_accCurrency);
+        const QSignalBlocker unitBlocker(cBox_unit);
+        cBox_accCurrency->clear();
+        cBox_accCurrency->addItems(currencies);
+        cBox_accCurrency->setCurrentIndex(currency >= 0 && currency < currencies.size() ? currency : 0);
+        cBox_unit->clear();
+        cBox_unit->addItems(currencies);
+        cBox_unit->setCurrentIndex(unit >= 0 && unit < currencies.size() ? unit : 0);
+    }
+    {
+        // "No owner" is an entry of its own (-1): 0 is a person's ID.
+        const QVariant owner = cBox_accOwners->currentData();
         const QSignalBlocker blocker(cBox_accOwners);
         cBox_accOwners->clear();
-        cBox_accOwners->addItems(dataBase.accpersonlist());
-        cBox_accOwners->setCurrentIndex(cBox_accOwners->findText(owner));
+        cBox_accOwners->addItem(tr("No owner"), -1);
+        const QStringList persons = dataBase.accpersonlist();
+        for (const QString &name : persons.mid(1))
+            cBox_accOwners->addItem(name, dataBase.accpersonid(name));
+        cBox_accOwners->setCurrentIndex(owner.isValid() ? cBox_accOwners->findData(owner) : -1);
     }
     {
         const QString group = cBox_accGroup->currentText();
@@ -348,10 +382,13 @@ void MainWindow::showaccprop()
     lEdit_accType->setText(dataBase.acctypeidtotext(currentAccountType));
     cBox_accCurrency->setCurrentIndex(Database::intOf(p.at(5)));
     lEdit_InterestRates->setText(p.at(8));
-    // The owner is the person whose ID is stored, wherever the list shows it.
-    const QStringList owner = dataBase.person(Database::intOf(p.at(9)));
-    cBox_accOwners->setCurrentIndex(owner.size() > 1 ? cBox_accOwners->findText(owner.at(1)) : -1);
-    lEdit_initAcc->setText(p.at(11));
+    // The owner is the person whose ID is stored, wherever the list shows it;
+    // an ID of no person (-1 is written for "no owner") shows "No owner".
+    const int owner = qMax(0, cBox_accOwners->findData(Database::intOf(p.at(9))));
+    cBox_accOwners->setCurrentIndex(owner);
+    lEdit_initAcc->setText(Money::centsText(Money::toCents(p.at(11).toDouble())));
+    // A debit and credit account has no initial amount.
+    lEdit_initAcc->setReadOnly(currentAccountType == 4);
     lEdit_accDate->setText(p.at(12));
     cBox_accGroup->setCurrentIndex(cBox_accGroup->findText(p.at(13)));
     checkBox_closeAcc->setChecked(Database::intOf(p.at(14)) != 0);
@@ -367,9 +404,45 @@ void MainWindow::showaccprop()
 
 void MainWindow::on_pBtn_updateAccPorp_clicked()
 {
+    const QStringList stored = dataBase.accpropinfo(currentAccount);
+    // Without a property row there is nothing to write to (an empty ID would
+    // read as 0 and overwrite another account).
+    if (stored.value(0).isEmpty()) {
+        MsgBox::critical(nullptr, tr("Update failed"),
+                         tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
+                            "error messages"));
+        return;
+    }
+    const QString newName = lEdit_accName->text().trimmed();
+    if (newName != currentAccount) {
+        const QString problem = dataBase.accountNameProblem(newName);
+        if (!problem.isEmpty()) {
+            MsgBox::critical(nullptr, tr("Update failed"), tr("\nUpdate Account name failed! \n%1").arg(problem));
+            lEdit_accName->setFocus();
+            return;
+        }
+    }
+    if (!FieldCheck::decimal(this, lEdit_InterestRates, tr("Interest Rate"), FieldCheck::AllowEmpty))
+        return;
+    qint64 initial = 0;
+    if (!lEdit_initAcc->isReadOnly()
+        && !FieldCheck::amount(this, lEdit_initAcc, currentAccountType == 3 ? tr("Credit Limit") : tr("Initial Amount"),
+                               FieldCheck::None, &initial))
+        return;
+    // The initial amount is kept with the record that carries it, before the
+    // balance is computed again from the ledger.
+    if (!lEdit_initAcc->isReadOnly() && Money::toCents(stored.value(11).toDouble()) != initial) {
+        QString problem;
+        if (!dataBase.updateaccinit(currentAccount, initial, &problem)) {
+            MsgBox::critical(nullptr, tr("Update failed"),
+                             tr("\nThe initial amount can not be changed: %1").arg(problem));
+            lEdit_initAcc->setFocus();
+            return;
+        }
+    }
+
     updateAccBalances(0);
 
-    const QString newName = lEdit_accName->text().trimmed();
     if (newName != currentAccount) {
         if (!dataBase.updateaccname(currentAccount, newName)) {
             MsgBox::critical(nullptr, tr("Update failed"),
@@ -380,14 +453,9 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
         currentAccount = newName;
         // The ledger's query still names the old table.
         modelBill.setQuery(currentAccount, currentAccountType);
-        modelMenu.clear();
-        modelMenu.set();
-        showaccmenu(0);
     }
 
     const QStringList p = dataBase.accpropinfo(currentAccount);
-    // Without a property row there is nothing to write to (an empty ID would
-    // read as 0 and overwrite another account).
     if (p.value(0).isEmpty()) {
         MsgBox::critical(nullptr, tr("Update failed"),
                          tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
@@ -395,25 +463,34 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
         return;
     }
     const int branchId = dataBase.bankaddidinfo(cBox_bank->currentText(), cBox_bankAdd->currentText());
-    const QString owner = cBox_accOwners->currentIndex() > 0 ? cBox_accOwners->currentText() : QString();
-    const int ownerId = owner.isEmpty() ? 0 : qMax(0, dataBase.accpersonid(owner));
+    const QVariant ownerData = cBox_accOwners->currentData();
+    const int ownerId = ownerData.isValid() ? ownerData.toInt() : -1;
+    // Without a currency entry the stored one stays.
+    const int currency = cBox_accCurrency->currentIndex();
     const QStringList update = {p.value(0),
                                 lEdit_accMemo->text(),
                                 lEdit_accNumber->text(),
-                                QString::number(cBox_accCurrency->currentIndex()),
+                                currency >= 0 ? QString::number(currency) : p.value(5),
                                 cBox_bank->currentText(),
                                 QString::number(branchId),
                                 lEdit_InterestRates->text(),
                                 QString::number(ownerId),
                                 cBox_accGroup->currentText(),
                                 checkBox_closeAcc->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
-    if (!dataBase.updateaccprop(update)) {
+    const bool written = dataBase.updateaccprop(update);
+    // The tree shows names and groups: build it again after a rename or a
+    // group change (also when the rest failed, the rename stands).
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
+    if (!written) {
         MsgBox::critical(nullptr, tr("Update failed"),
                          tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
                             "error messages"));
         return;
     }
     refreshPropLists();
+    showaccprop();
 }
 
 void MainWindow::updateAccBalances(int zero)

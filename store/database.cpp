@@ -1,8 +1,11 @@
 #include "store/database.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QLocale>
+#include <QSqlDatabase>
 #include <QSqlError>
+#include <QSet>
 #include <cmath>
 
 Database::Database(QObject *parent)
@@ -18,6 +21,52 @@ Database::~Database() = default;
 void Database::show()
 {
     log.debug(tr("you have sucees link lib!"));
+}
+
+const QStringList &Database::systemTableNames()
+{
+    static const QStringList names{
+        QStringLiteral("Vek_AccProp"),     QStringLiteral("Vek_AccType"),      QStringLiteral("Vek_ItemOfInExp"),
+        QStringLiteral("Vek_AccOwners"),   QStringLiteral("Vek_BankName"),     QStringLiteral("Vek_Logo"),
+        QStringLiteral("Vek_PurchaseType"), QStringLiteral("Vek_SwipeTheCard"), QStringLiteral("Vek_WorldCurrency"),
+    };
+    return names;
+}
+
+Database::BookFile Database::inspectBookFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return BookFile::Missing;
+    if (!info.isFile() || !info.isReadable())
+        return BookFile::Unreadable;
+    // SQLite would take a 0-byte file for an empty database and write to it.
+    if (info.size() == 0)
+        return BookFile::Empty;
+
+    const QString connection = QStringLiteral("vek_inspect_book");
+    BookFile state = BookFile::Unreadable;
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        side.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        side.setDatabaseName(path);
+        if (side.open()) {
+            QSqlQuery query(side);
+            if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                QSet<QString> tables;
+                while (query.next())
+                    tables.insert(query.value(0).toString());
+                bool complete = true;
+                for (const QString &name : systemTableNames())
+                    complete = complete && tables.contains(name);
+                state = complete ? BookFile::Book : tables.isEmpty() ? BookFile::Empty : BookFile::OtherTables;
+            }
+            query = QSqlQuery();
+            side.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return state;
 }
 
 int Database::layoutOf(int type)

@@ -27,6 +27,16 @@ public:
     // --- Schema and seed data of a new book -------------------------------
     bool createSysTable();
 
+    // What a file offered as a book holds. Looked at on a read-only side
+    // connection, so the file (bytes and modification time) is never touched
+    // and the default connection stays as it is. Book: every system table is
+    // there; Empty: a 0-byte file or a database without tables;
+    // OtherTables: a database of something else.
+    enum class BookFile { Missing, Empty, Book, OtherTables, Unreadable };
+    static BookFile inspectBookFile(const QString &path);
+    // The names of a book's system tables.
+    static const QStringList &systemTableNames();
+
     // --- Account tables and account properties ----------------------------
     bool createAccTable(int type, const QString &name);
     bool updateaccname(const QString &oldName, const QString &newName);
@@ -38,6 +48,12 @@ public:
     QString acctypeidtotext(int id);
     QStringList accpropinfo(const QString &name);
     bool updateaccprop(const QStringList &p);
+    // Sets the initial amount of an account together with what records it:
+    // the opening record ("Open account", standalone) of an account that has
+    // one, the credit limit of a credit card. False with the reason in
+    // *problem when the account's initial amount is not kept that way (a
+    // debit and credit account, an account opened from another account).
+    bool updateaccinit(const QString &name, qint64 cents, QString *problem = nullptr);
     QStringList acccurrencylist();
     QStringList acctypelist();
     QStringList accgradelist();
