@@ -15,6 +15,8 @@ private slots:
     void idRule();
     void numbersKeepTheirValueAndType_data();
     void numbersKeepTheirValueAndType();
+    void amountsBeyondTheBookAreRefused_data();
+    void amountsBeyondTheBookAreRefused();
     void textIsStoredAsTyped_data();
     void textIsStoredAsTyped();
     void emptyListsAreRefused();
@@ -157,6 +159,49 @@ void TestStoreRecords::numbersKeepTheirValueAndType_data()
     QTest::newRow("trailing zero") << "12.50" << "12.5|real";
     QTest::newRow("blank") << "" << "0|integer";
     QTest::newRow("not a number") << "12,5" << "0|integer";
+    // Money is held to the cent: a sum's binary noise never reaches the book.
+    QTest::newRow("binary noise") << "299.90000000000003" << "299.9|real";
+    QTest::newRow("third decimal, half up") << "0.125" << "0.13|real";
+    QTest::newRow("negative third decimal") << "-2.005" << "-2.01|real";
+    QTest::newRow("the largest amount") << "1000000000000" << "1000000000000|integer";
+    QTest::newRow("the largest amount with cents") << "999999999999.99" << "999999999999.99|real";
+}
+
+void TestStoreRecords::amountsBeyondTheBookAreRefused_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("amount");
+    for (int position : {2, 3, 5}) {
+        QTest::addRow("%d beyond the bound", position) << position << "1000000000000.01";
+        QTest::addRow("%d far beyond", position) << position << "1e308";
+        QTest::addRow("%d overflowing", position) << position << "-1e999";
+        QTest::addRow("%d infinite", position) << position << "inf";
+        QTest::addRow("%d not a number", position) << position << "nan";
+    }
+}
+
+// An amount the book cannot hold to the cent is refused, on insert and on
+// change alike, and nothing is written.
+void TestStoreRecords::amountsBeyondTheBookAreRefused()
+{
+    QFETCH(int, position);
+    QFETCH(QString, amount);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Card"), 2));
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    Database store;
+    writePair(store, QStringLiteral("Card"), 2, 0, QStringLiteral("Cash"), 0, 0, QStringLiteral("40"));
+    const QStringList before = allRows(QStringLiteral("Card")) + allRows(QStringLiteral("Cash"))
+        + allRows(QStringLiteral("Vek_AccProp"));
+    QStringList record = longRecord(date, 23, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("Card"), -1);
+    record[position] = amount;
+    LogCapture log;
+    QVERIFY(!store.insert(QStringLiteral("Card"), 2, record));
+    QVERIFY(!store.insertshort(QStringLiteral("Card"), 2, shortForm(record)));
+    QVERIFY(!store.update(QStringLiteral("Card"), 2, 0, record));
+    QVERIFY(log.contains(QStringLiteral("cannot be held to the cent")));
+    QCOMPARE(allRows(QStringLiteral("Card")) + allRows(QStringLiteral("Cash")) + allRows(QStringLiteral("Vek_AccProp")),
+             before);
 }
 
 void TestStoreRecords::numbersKeepTheirValueAndType()
