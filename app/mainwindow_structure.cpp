@@ -43,7 +43,10 @@ void MainWindow::on_tBtn_AddAcc_clicked()
         SqlTransaction transaction;
         ok = transaction.isActive() && dataBase.createAccTable(type, name) && dataBase.insert(r);
         if (ok && type != 3 && type != 4) {
-            if (!source.isEmpty() && dataBase.accpropIsexist(source)) {
+            // A transfer moves a positive amount; an opening of 0 is a plain record.
+            qint64 opening = 0;
+            Money::parseAmount(r.at(10), &opening);
+            if (!source.isEmpty() && opening > 0 && dataBase.accpropIsexist(source)) {
                 const QStringList request = {r.at(11), r.at(10), source, name, owner, tr("Add Open Account Records")};
                 // Any answer but 0 counts as done: 4 (a debit and credit
                 // source) writes nothing and still keeps the account.
