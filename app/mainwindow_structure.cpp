@@ -65,7 +65,10 @@ void MainWindow::on_tBtn_AddAcc_clicked()
         SqlTransaction transaction;
         ok = transaction.isActive() && dataBase.createAccTable(type, name) && dataBase.insert(r);
         if (ok && type != 3 && type != 4) {
-            if (!source.isEmpty()) {
+            // A transfer moves a positive amount; an opening of 0 is a plain record.
+            qint64 opening = 0;
+            Money::parseAmount(r.at(10), &opening);
+            if (!source.isEmpty() && opening > 0) {
                 const QStringList request = {r.at(11), r.at(10), source, name, owner, tr("Add Open Account Records")};
                 // Only 1 is a written pair; every other answer wrote nothing.
                 switch (dataBase.transfer(request)) {
@@ -392,7 +395,9 @@ void MainWindow::showaccprop()
     lEdit_accDate->setText(p.at(12));
     cBox_accGroup->setCurrentIndex(cBox_accGroup->findText(p.at(13)));
     checkBox_closeAcc->setChecked(Database::intOf(p.at(14)) != 0);
-    lEdit_accBalances->setText(p.at(15));
+    // Computed from the records, so a book whose stored figure was written
+    // by an older version shows the balance its ledger adds up to.
+    lEdit_accBalances->setText(Money::centsText(Money::toCents(dataBase.accountbalance(currentAccount))));
     lEdit_lastExch->setText(p.at(16));
     // Choosing the bank refills its branches, so the bank goes first; the
     // branch is the one whose ID is stored.
@@ -495,26 +500,8 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
 
 void MainWindow::updateAccBalances(int zero)
 {
-    double balance = 0;
-    if (!zero) {
-        switch (currentAccountType) {
-        case 0:
-        case 1:
-        case 2:
-        case 5:
-            balance = dataBase.readbalance(currentAccount, 0);
-            break;
-        case 3:
-            balance = Database::numberText(dataBase.accpropinfo(currentAccount).value(11)).toDouble()
-                - dataBase.readbalance(currentAccount, 0);
-            break;
-        case 4:
-            balance = dataBase.readbalance(currentAccount, 0) - dataBase.readbalance(currentAccount, 1);
-            break;
-        default:
-            break;
-        }
-    }
+    // The same figure the store keeps after every record write.
+    const double balance = zero ? 0 : dataBase.accountbalance(currentAccount);
     if (!dataBase.accbalances(currentAccount, balance))
         MsgBox::critical(this, tr("Update failed"),
                          tr("\nUpdate account balances failed! \n Please check program directory debug.log for error "

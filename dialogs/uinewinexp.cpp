@@ -587,10 +587,9 @@ bool NewInExp::writeRecord(int ownId, const QString &source)
         partner.swapItemsAt(2, 3);
     partner[23] = accName;
     partner[24] = QString::number(ownId);
-    // Only a card record's own fee is a fee; the interest rate of a
-    // debit-credit record must not reach a card partner as a charge.
-    if (layout != 2)
-        partner[5] = QStringLiteral("0");
+    // The fee is paid once, by the record it was typed on; the interest
+    // rate of a debit-credit record is no charge either.
+    partner[5] = QStringLiteral("0");
     return dataBase.insertshort(source, dataBase.acctypeId(source), partner);
 }
 

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <cmath>
 
+#include "store/money.h"
+
 Database::Database(QObject *parent)
     : QObject(parent)
 {
@@ -110,6 +112,23 @@ QString Database::numberText(const QString &text)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? numberText(value) : QStringLiteral("0");
+}
+
+bool Database::moneyText(const QString &text, QString *stored)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // An overflowing number reads as not ok but infinite: it is refused, not 0.
+    if (!ok && !std::isinf(value)) {
+        *stored = QStringLiteral("0");
+        return true;
+    }
+    if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
+        stored->clear();
+        return false;
+    }
+    *stored = Money::centsText(Money::toCents(value));
+    return true;
 }
 
 int Database::intOf(const QString &text)

@@ -96,6 +96,16 @@ public:
     // credit card (its balance with the sign turned, so spending raises the
     // debt) or the payable side of a debit-and-credit account; 0 for others.
     double accountdebt(const QString &name, int type);
+    // The one balance every display of an account shows and AccBalances
+    // holds, summed in cents: income less expense (less fees on a card);
+    // for a credit card its limit plus that, the credit still available;
+    // for a debit-and-credit account the lent figure less the borrowed one.
+    // 0 for a name that is no account (*found false) or a table that cannot
+    // be read (*ok false, logged).
+    double accountbalance(const QString &name, bool *ok = nullptr, bool *found = nullptr);
+    // Stores accountbalance in the account's property row; true when there
+    // is no such row. Every record write of the store calls it.
+    bool refreshbalance(const QString &name);
 
     // --- Categories ---------------------------------------------------------
     bool iteminc(const QString &name, const QString &description);
@@ -167,6 +177,10 @@ public:
     // "100"); text that is not a number gives "0".
     static QString numberText(const QString &text);
     static QString numberText(double value);
+    // Money as the store binds it: the amount rounded to cents in the form of
+    // numberText; text that is not a number gives "0". False for an amount
+    // that is not finite or beyond Money::maxCents, which is never stored.
+    static bool moneyText(const QString &text, QString *stored);
     // Integer reading of a list entry: text that is not an integer gives 0.
     static int intOf(const QString &text);
     // Why an account name cannot be an account table; empty when it can.
@@ -199,6 +213,10 @@ protected:
     // Deletes the shop and card-slip records of row id of an account, or of
     // all its rows when id is negative; the driver's error text in *error.
     bool dropSideRecords(const QString &name, int id, QString *error = nullptr);
+    // Sums of an account table in cents for balance kind 0 or 1 (see
+    // readbalance); false when the table cannot be read. *present is false
+    // when no row counts.
+    bool balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error);
 
     Logfile log;
     QString lastSql;

@@ -452,8 +452,9 @@ void TestNewInExp::modifyKeepsTransferIncome()
 
     QCOMPARE(TestBook::column(QStringLiteral("SELECT Income || '|' || Expense || '|' || Description FROM Card")),
              QStringList{QStringLiteral("500|0|changed")});
+    // The partner keeps its own description.
     QCOMPARE(TestBook::column(QStringLiteral("SELECT Income || '|' || Expense || '|' || Description FROM Cash")),
-             QStringList{QStringLiteral("0|500|changed")});
+             QStringList{QStringLiteral("0|500|pay in")});
 }
 
 void TestNewInExp::purchaseTypeNoneDeletesShop()

@@ -400,15 +400,19 @@ void TestStructure::cashOpeningRecord()
 void TestStructure::fundedOpening_data()
 {
     QTest::addColumn<int>("sourceType");
+    QTest::addColumn<QString>("initial");
     QTest::addColumn<int>("newRows");
     QTest::addColumn<int>("sourceRows");
-    QTest::newRow("from a cash account") << 0 << 1 << 1;
-    QTest::newRow("from a passbook") << 1 << 1 << 1;
+    QTest::newRow("from a cash account") << 0 << "100" << 1 << 1;
+    // Nothing to transfer: the opening is a record of its own.
+    QTest::newRow("nothing from a cash account") << 0 << "0" << 1 << 0;
+    QTest::newRow("from a passbook") << 1 << "100" << 1 << 1;
 }
 
 void TestStructure::fundedOpening()
 {
     QFETCH(int, sourceType);
+    QFETCH(QString, initial);
     QFETCH(int, newRows);
     QFETCH(int, sourceRows);
     TestBook book;
@@ -417,6 +421,7 @@ void TestStructure::fundedOpening()
     MainWindow w;
     NewAccount a;
     a.name = QStringLiteral("Jar");
+    a.initial = initial;
     a.source = QStringLiteral("Home");
     QCOMPARE(addThroughWindow(w, a), QString());
 
@@ -424,7 +429,7 @@ void TestStructure::fundedOpening()
     QCOMPARE(rowCount(QStringLiteral("Jar")), newRows);
     QCOMPARE(rowCount(QStringLiteral("Home")), sourceRows);
     QVERIFY(book.logText().contains(QLatin1String("add account success")));
-    if (newRows) {
+    if (sourceRows) {
         QCOMPARE(TestBook::value(QStringLiteral("SELECT Income FROM Jar")).toDouble(), 100.0);
         QCOMPARE(TestBook::value(QStringLiteral("SELECT Expense FROM Home")).toDouble(), 100.0);
         QCOMPARE(TestBook::value(QStringLiteral("SELECT AccName FROM Jar")).toString(), QString("Home"));
@@ -1297,7 +1302,8 @@ void TestStructure::storedBalance_data()
     QTest::addColumn<QStringList>("rows"); // category:income:expense
     QTest::addColumn<double>("stored");
     QTest::newRow("cash") << 0 << "0" << QStringList{"16:100:0", "20:0:30"} << 70.0;
-    QTest::newRow("credit card") << 3 << "5000" << QStringList{"20:0:1200"} << 6200.0;
+    // What can still be spent: the limit less what was spent.
+    QTest::newRow("credit card") << 3 << "5000" << QStringList{"20:0:1200"} << 3800.0;
     QTest::newRow("debit and credit") << 4 << "0" << QStringList{"5:0:500", "7:200:0"} << 300.0;
 }
 
