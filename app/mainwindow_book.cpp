@@ -7,8 +7,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 

@@ -1,7 +1,7 @@
 // Entering, changing, deleting and clearing records; transfers; verification.
 #include "app/uimainwindow.h"
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "dialogs/uiaudit.h"
 #include "dialogs/uinewinexp.h"
 #include "dialogs/uitransfer.h"

@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)

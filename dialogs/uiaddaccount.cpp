@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/amountcheck.h"
 #include "store/money.h"
 

@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/amountcheck.h"
 #include "store/money.h"
 

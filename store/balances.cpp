@@ -5,7 +5,7 @@
 #include <QSqlError>
 #include <cmath>
 
-#include "app/clock.h"
+#include "support/clock.h"
 #include "store/money.h"
 
 bool Database::balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error)

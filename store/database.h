@@ -8,7 +8,7 @@
 
 #include "log/logfile.h"
 
-class QLabel;
+class QPixmap;
 
 // The book store: every SQL statement of the program is issued here, on the
 // default connection that the main window opens on the book file. Database
@@ -165,7 +165,8 @@ public:
     // ID of the branch of that bank at that address; 0 when there is none.
     int bankaddidinfo(const QString &bankName, const QString &address);
     QString bankaddtxtinfo(int id);
-    bool banklogo(QLabel *label, int id);
+    // The logo picture of that ID (a null picture when the row has none).
+    bool banklogo(QPixmap *picture, int id);
 
     // --- Helpers shared by the store and its callers -------------------------
     // Account layout of an account type: 0 cash, 1 passbook, 2 card,
@@ -191,8 +192,8 @@ public:
 
 public slots:
     void show();
-    int logoadd(QLabel *label, const QString &desc);
-    bool logomodify(QLabel *label, const QString &desc, int id);
+    int logoadd(const QPixmap &picture, const QString &desc);
+    bool logomodify(const QPixmap &picture, const QString &desc, int id);
 
 protected:
     // Prepares sql, binds values in order, executes; remembers the statement.

@@ -5,7 +5,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "store/database.h"
 #include "testsupport.h"

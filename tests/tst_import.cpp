@@ -4,7 +4,7 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
 #include "searchfixture.h"

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/uinewinexp.h"
 #include "store/database.h"
 #include "testsupport.h"

@@ -7,8 +7,8 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/apppaths.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "testsupport.h"
 

@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/uinewinexp.h"
 #include "store/database.h"
 #include "store/money.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/clock.h"
+#include "support/clock.h"
 #include "models/sqlquerymodelbill.h"
 #include "store/database.h"
 #include "store/money.h"

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uiaudit.h"
 #include "store/database.h"

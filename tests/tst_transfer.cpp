@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/uitransfer.h"
 #include "store/database.h"
 #include "store/money.h"

@@ -13,9 +13,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 #include "app/uimainwindow.h"

@@ -4,7 +4,7 @@
 #include <QTextStream>
 #include <memory>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
 
