@@ -3,10 +3,13 @@
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QLocale>
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSet>
 #include <cmath>
+#include <sqlite3.h>
 
 #include "store/money.h"
 
@@ -184,13 +187,58 @@ int Database::nextId(const QString &table, QString *error)
 
 namespace {
 QAtomicInt savepointCounter;
+
+// The SQLite handle of the default connection, or null when no book is open.
+sqlite3 *bookHandle()
+{
+    const QVariant handle = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+                                .driver()
+                                ->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Guards open on each connection handle. The default connection belongs to
+// the thread that opened it, so only that thread reaches these counts.
+QHash<sqlite3 *, int> &openGuards()
+{
+    static QHash<sqlite3 *, int> guards;
+    return guards;
+}
+
+// Installed while guards are open: the only commit SQLite may make then is
+// the autocommit of a statement after it rolled the guards' transaction back,
+// and that write must not be kept.
+int refuseCommit(void *)
+{
+    return 1;
+}
+
+void logGuard(const QString &text)
+{
+    Logfile log;
+    log.debug(text);
+}
 }
 
 SqlTransaction::SqlTransaction()
     : name(QStringLiteral("vek_sp_%1").arg(savepointCounter.fetchAndAddRelaxed(1)))
+    , handle(bookHandle())
 {
+    if (handle && openGuards().value(handle) > 0 && sqlite3_get_autocommit(handle)) {
+        logGuard(QStringLiteral("transaction %1 not started: the enclosing transaction was already rolled back")
+                     .arg(name));
+        return;
+    }
     QSqlQuery query;
     active = query.exec(QStringLiteral("SAVEPOINT ") + name);
+    if (!active || !handle)
+        return;
+    int &open = openGuards()[handle];
+    if (open++ == 0)
+        sqlite3_commit_hook(handle, &refuseCommit, nullptr);
+    counted = true;
 }
 
 SqlTransaction::~SqlTransaction()
@@ -199,12 +247,30 @@ SqlTransaction::~SqlTransaction()
         rollback();
 }
 
+bool SqlTransaction::lost() const
+{
+    if (!active || !handle)
+        return false;
+    return bookHandle() != handle || sqlite3_get_autocommit(handle);
+}
+
 bool SqlTransaction::commit()
 {
     if (!active)
         return false;
+    if (lost()) {
+        problem = QStringLiteral("the transaction was rolled back by SQLite before its commit");
+        logGuard(QStringLiteral("transaction %1:%2").arg(name, problem));
+        active = false;
+        leave();
+        return false;
+    }
+    // The hook goes first: releasing the outermost savepoint is the commit.
+    leave();
     QSqlQuery query;
     if (!query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name)) {
+        problem = query.lastError().text();
+        logGuard(QStringLiteral("transaction %1 could not be committed:%2").arg(name, problem));
         rollback();
         return false;
     }
@@ -216,8 +282,31 @@ void SqlTransaction::rollback()
 {
     if (!active)
         return;
+    const bool gone = lost();
+    active = false;
+    leave();
+    if (gone)
+        return;
     QSqlQuery query;
     query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
     query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
-    active = false;
+}
+
+void SqlTransaction::leave()
+{
+    if (!counted)
+        return;
+    counted = false;
+    auto open = openGuards().find(handle);
+    if (open == openGuards().end())
+        return;
+    if (bookHandle() != handle) {
+        // The connection was closed meanwhile, and its hook with it.
+        openGuards().erase(open);
+        return;
+    }
+    if (--open.value() <= 0) {
+        openGuards().erase(open);
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+    }
 }

@@ -224,9 +224,17 @@ protected:
     QStringList list;
 };
 
+struct sqlite3;
+
 // Nesting transaction on the default connection: a SAVEPOINT that is released
 // by commit() and rolled back when the guard goes out of scope uncommitted.
 // Guards nest inside each other and inside a caller's transaction.
+//
+// SQLite rolls a whole transaction back on its own after some failures (a
+// full disk, a write error, an interrupt); every later statement would then
+// be committed on its own. While a guard lives, such stray commits are
+// refused, a guard opened inside a rolled-back one does not start, and lost()
+// tells the operation to stop.
 class SqlTransaction
 {
 public:
@@ -236,12 +244,25 @@ public:
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 
     bool isActive() const { return active; }
+    // True once SQLite has rolled the transaction back by itself: nothing
+    // written inside the guard is kept, and nothing more may be written.
+    bool lost() const;
+    // False when the transaction was lost or could not be released.
     bool commit();
     void rollback();
+    // Why commit() failed, as SQLite tells it.
+    QString error() const { return problem; }
 
 private:
+    // Stops counting this guard among the open ones; the last one to go
+    // removes the commit hook.
+    void leave();
+
     QString name;
+    QString problem;
+    sqlite3 *handle = nullptr;
     bool active = false;
+    bool counted = false;
 };
 
 #endif

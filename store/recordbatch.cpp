@@ -124,7 +124,9 @@ RecordBatch::RecordBatch(const QString &table, int type)
         sqlite3_finalize(statementHandle);
         statementHandle = nullptr;
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
+        return;
     }
+    inTransaction = !sqlite3_get_autocommit(db);
 }
 
 RecordBatch::~RecordBatch()
@@ -142,10 +144,20 @@ QString RecordBatch::handleError() const
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+bool RecordBatch::rolledBack() const
+{
+    return inTransaction && sqlite3_get_autocommit(db);
+}
+
 bool RecordBatch::insert(const QStringList &fields)
 {
     if (!statementHandle)
         return false;
+    // Outside its transaction a row would be committed on its own.
+    if (rolledBack()) {
+        problem = QStringLiteral("the transaction was rolled back before this row");
+        return false;
+    }
     if (fields.size() < 48) {
         problem = QStringLiteral("%1 fields instead of 48").arg(fields.size());
         return false;
@@ -210,6 +222,8 @@ bool RecordBatch::insert(const QStringList &fields)
     // Reset at once: a statement left mid-way would hold up the commit.
     sqlite3_reset(statementHandle);
     if (!done) {
+        if (rolledBack())
+            problem += QStringLiteral(" (the whole transaction was rolled back)");
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
         log.debug(sql);
         return false;
