@@ -23,6 +23,7 @@ void MainWindow::doImport()
     ImportRun::Outcome outcome;
     int imported = 0;
     int skipped = 0;
+    QStringList refusals;
     {
         ImportRun run(currentAccount, currentAccountType, log);
         importRun = &run;
@@ -30,6 +31,16 @@ void MainWindow::doImport()
         importRun = nullptr;
         imported = run.imported;
         skipped = run.skipped;
+        refusals = run.firstRefusals;
+    }
+
+    if (outcome.notUtf8Line > 0) {
+        statusBar()->showMessage(tr("Importing data failed"));
+        MsgBox::critical(this, tr("Import Data"),
+                         tr("\nLine %1 of the file is not UTF-8 text, nothing was imported!\nSave the file as "
+                            "UTF-8 text and import it again.")
+                             .arg(outcome.notUtf8Line));
+        return;
     }
 
     modelBill.setQuery(currentAccount, currentAccountType);
@@ -50,8 +61,13 @@ void MainWindow::doImport()
     }
     QString report =
         tr("\nImported %1 lines, skipped %2 lines.").arg(QString::number(imported), QString::number(skipped));
-    if (skipped > 0)
+    if (skipped > 0) {
+        for (const QString &refusal : refusals)
+            report += QLatin1Char('\n') + refusal;
+        if (skipped > refusals.size())
+            report += tr("\n... and %1 more.").arg(skipped - refusals.size());
         report += tr("\nThe file debug.log names each skipped line.");
+    }
     MsgBox::information(this, tr("Import Data"), report);
 }
 

@@ -405,7 +405,8 @@ void TestEndToEnd::wholeProgram()
     w.actionImport->trigger();
     ImportFile::setChooser({});
     QCOMPARE(shownTexts(),
-             QStringList{QStringLiteral("\nImported 1 lines, skipped 1 lines.\nThe file debug.log names each skipped line.")});
+             QStringList{QStringLiteral("\nImported 1 lines, skipped 1 lines.\nLine 2: 47 fields instead of 48\nThe file "
+                                        "debug.log names each skipped line.")});
     QCOMPARE(w.modelBill.rowCount(), 4);
 
     // 8. Structure: a category, a person, a bank with a logo; a renamed account.
