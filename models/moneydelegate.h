@@ -44,7 +44,7 @@ public:
     // view's one money delegate, and every other column the plain one.
     static void showAmounts(QAbstractItemView *view, const QSqlRecord &record);
 
-protected:
+    // Public so that what a cell shows can be read without painting it.
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
 
 private:
