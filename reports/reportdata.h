@@ -21,7 +21,9 @@ struct ReportRow {
         Total,      // the total of one section
         GrandTotal, // the result of the whole report
     };
-    enum Section { NoSection, Income, Expense, Assets, Liabilities, NetWorth };
+    // Transfers: the movements between the book's own accounts, which are
+    // neither income nor expense.
+    enum Section { NoSection, Income, Expense, Assets, Liabilities, NetWorth, Transfers };
 
     Kind kind = Item;
     Section section = NoSection;
@@ -31,6 +33,9 @@ struct ReportRow {
     QList<qint64> cells;
     // The column captions of a heading row.
     QStringList captions;
+    // The currency code of the figures; empty where the report does not
+    // know it.
+    QString currency;
 };
 
 struct ReportTable {

@@ -50,6 +50,36 @@ QStringList StatisticsReport::columnLabels(ReportTable::Period period, int year)
     return labels;
 }
 
+StatisticsReport::Movement StatisticsReport::movementOf(int accountType, int category, bool incoming,
+                                                        int partnerType)
+{
+    // The reserved categories name what the record is: the opening record of
+    // a new account, and the principal of loans lent (Loan, Receivables) and
+    // borrowed (Borrow, Payment).
+    if (category == 16)
+        return Opening;
+    if (category == 5 || category == 6)
+        return LoansLent;
+    if (category == 7 || category == 8)
+        return LoansBorrowed;
+    // Money paid into a credit card settles its debt, from wherever it came;
+    // the paying half of a linked pair is the other side of that payment.
+    if (accountType == 3 && incoming && (category == 0 || category == 2))
+        return CardRepayments;
+    if (partnerType == 3 && !incoming)
+        return CardRepayments;
+    // Either half of a transfer or of a record with a capital source.
+    if (partnerType >= 0)
+        return Transfers;
+    return Counted;
+}
+
+QStringList StatisticsReport::movementLabels()
+{
+    return {tr("Opening balances"), tr("Transfers between accounts"), tr("Credit card repayments"),
+            tr("Loans lent and collected"), tr("Loans borrowed and repaid")};
+}
+
 ReportTable StatisticsReport::compute(const QStringList &accounts, int year, ReportTable::Period period,
                                       const ReportProgress &progress)
 {
@@ -68,6 +98,16 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
             progress(done, steps);
     };
 
+    // The type of every account of the book, for the record's own account
+    // and for its partner.
+    QHash<QString, int> types;
+    {
+        const QStringList names = store.accnamelist();
+        const QStringList typeIds = store.accnametypeidlist();
+        for (int i = 1; i < qMin(names.size(), typeIds.size()); ++i)
+            types.insert(names.at(i), Database::intOf(typeIds.at(i)));
+    }
+
     // One grouped statement per account, folded into the report's periods. A
     // record belongs to the period of its month, so every record of the year
     // is counted exactly once. "24:00:00" sorts after every stamp of the
@@ -77,7 +117,14 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
     const QString to = yearText(year) + QStringLiteral("-12-31 24:00:00");
     GroupSums incomeSums;
     GroupSums expenseSums;
-    QList<Database::GroupMonthSum> sums;
+    QVector<QVector<qint64>> movements(MovementKinds, QVector<qint64>(periods, 0));
+    QList<Database::FlowSum> sums;
+    auto cellsOf = [periods](GroupSums &groups, int hierarchy) -> QVector<qint64> & {
+        QVector<qint64> &cells = groups[hierarchy];
+        if (cells.isEmpty())
+            cells.fill(0, periods);
+        return cells;
+    };
     for (const QString &account : accounts) {
         step();
         if (account.isEmpty()) {
@@ -85,20 +132,40 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
                 log->debug(tr("accname is empty"));
             continue;
         }
-        if (!store.groupmonthsums(account, from, to, sums))
+        if (!store.flowsums(account, from, to, sums))
             continue;
-        for (const Database::GroupMonthSum &s : sums) {
+        const int type = types.value(account, -1);
+        for (const Database::FlowSum &s : sums) {
             const int p = (s.month - 1) / monthsPerPeriod;
-            QVector<qint64> &in = incomeSums[s.hierarchy];
-            QVector<qint64> &out = expenseSums[s.hierarchy];
-            if (in.isEmpty())
-                in.fill(0, periods);
-            if (out.isEmpty())
-                out.fill(0, periods);
-            in[p] += Money::toCents(s.income);
-            out[p] += Money::toCents(s.expense);
+            const int partnerType = s.partner.isEmpty() ? -1 : types.value(s.partner, -1);
+            // A debit-and-credit account records the claim, not the money:
+            // a loan paid out raises what it holds.
+            const int sign = type == 4 ? -1 : 1;
+            const Movement in = movementOf(type, s.category, true, partnerType);
+            const Movement out = movementOf(type, s.category, false, partnerType);
+            if (in == Counted)
+                cellsOf(incomeSums, s.hierarchy)[p] += s.income;
+            else
+                movements[in][p] += sign * s.income;
+            if (out == Counted)
+                cellsOf(expenseSums, s.hierarchy)[p] += s.expense;
+            else
+                movements[out][p] -= sign * s.expense;
+            // Fees are always spent, whatever the record moved.
+            cellsOf(expenseSums, s.hierarchy)[p] += s.fee;
         }
     }
+
+    auto figures = [&](ReportRow &row, const QVector<qint64> &amounts, QVector<qint64> &totals) {
+        qint64 rowTotal = 0;
+        for (int p = 0; p < periods; ++p) {
+            row.cells << amounts.at(p);
+            rowTotal += amounts.at(p);
+            totals[p] += amounts.at(p);
+        }
+        row.cells << rowTotal;
+        totals[periods] += rowTotal;
+    };
 
     // One section: a row per top-level category of the kind, then its total.
     auto section = [&](QChar marker, const GroupSums &groupSums, ReportRow::Section kind, const QString &totalLabel) {
@@ -125,15 +192,7 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
             row.kind = ReportRow::Item;
             row.section = kind;
             row.label = name;
-            const QVector<qint64> amounts = groupSums.value(hierarchy, QVector<qint64>(periods, 0));
-            qint64 rowTotal = 0;
-            for (int p = 0; p < periods; ++p) {
-                row.cells << amounts.at(p);
-                rowTotal += amounts.at(p);
-                totals[p] += amounts.at(p);
-            }
-            row.cells << rowTotal;
-            totals[periods] += rowTotal;
+            figures(row, groupSums.value(hierarchy, QVector<qint64>(periods, 0)), totals);
             table.rows << row;
         }
         ReportRow total;
@@ -153,5 +212,38 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
     for (int c = 0; c <= periods; ++c)
         result.cells << income.at(c) - expense.at(c);
     table.rows << result;
+
+    // The movements between the book's own accounts, each kind as money in
+    // minus money out, so that the result and this section together are
+    // what the chosen accounts' balances changed by.
+    ReportRow heading;
+    heading.kind = ReportRow::Heading;
+    heading.section = ReportRow::Transfers;
+    heading.label = tr("Transfers and loans");
+    heading.captions = table.columnLabels;
+    table.rows << heading;
+    QVector<qint64> moved(periods + 1, 0);
+    const QStringList labels = movementLabels();
+    for (int kind = 0; kind < MovementKinds; ++kind) {
+        ReportRow row;
+        row.kind = ReportRow::Item;
+        row.section = ReportRow::Transfers;
+        row.label = labels.at(kind);
+        figures(row, movements.at(kind), moved);
+        table.rows << row;
+    }
+    ReportRow movedTotal;
+    movedTotal.kind = ReportRow::Total;
+    movedTotal.section = ReportRow::Transfers;
+    movedTotal.label = tr("Total transfers and loans");
+    movedTotal.cells = moved;
+    table.rows << movedTotal;
+    ReportRow change;
+    change.kind = ReportRow::Total;
+    change.section = ReportRow::NetWorth;
+    change.label = tr("Change in balances");
+    for (int c = 0; c <= periods; ++c)
+        change.cells << result.cells.at(c) + moved.at(c);
+    table.rows << change;
     return table;
 }
