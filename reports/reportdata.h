@@ -47,6 +47,9 @@ struct ReportTable {
     // Captions of the figure columns, in order (periods, then "All Year").
     QStringList columnLabels;
     QList<ReportRow> rows;
+    // The currencies of the accounts a report covers, in the order their
+    // rows come; rows of different currencies are never added up.
+    QStringList currencies;
 
     // Index of the first row of that label and kind from `from` on; -1 when
     // there is none.

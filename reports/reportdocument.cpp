@@ -69,6 +69,11 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
     using ReportFormat::cell;
     const int figures = report.columnLabels.size();
     const int yearColumn = figures + 1;
+    // With accounts of several currencies every amount names its own.
+    const bool severalCurrencies = report.currencies.size() > 1;
+    auto amount = [severalCurrencies](const ReportRow &row, int c) {
+        return ReportFormat::amount(row.cells.at(c), severalCurrencies ? row.currency : QString());
+    };
 
     // The table is built before a browser shows it: a shown document lays the
     // whole table out again after every change.
@@ -112,7 +117,7 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
             table->cellAt(r, 0).setFormat(cell(ReportFormat::C));
             write(table, r, 1, row.label, cell(income ? ReportFormat::D : ReportFormat::E));
             for (int c = 0; c < row.cells.size() && c < figures; ++c)
-                writeAmount(table, r, c + 2, ReportFormat::amount(row.cells.at(c)),
+                writeAmount(table, r, c + 2, amount(row, c),
                             cell(c + 2 == yearColumn ? ReportFormat::F : income ? ReportFormat::A : ReportFormat::B));
             break;
         }
@@ -137,7 +142,7 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
             const QTextCharFormat labelCell = cell(grand ? ReportFormat::G : ReportFormat::F);
             write(table, r, 0, row.label, labelCell, ReportFormat::heading(11));
             for (int c = 0; c < row.cells.size() && c < figures; ++c)
-                writeAmount(table, r, c + 2, ReportFormat::amount(row.cells.at(c)),
+                writeAmount(table, r, c + 2, amount(row, c),
                             cell(c + 2 == yearColumn || grand ? ReportFormat::G : ReportFormat::F));
             sectionStart = table->rows();
             break;

@@ -41,7 +41,9 @@ public:
     // reserved category (hierarchy 0) of a kind shares one row, named after
     // the first of them; a top-level category's figures hold its whole group.
     // Movements between the book's own accounts are left out of income and
-    // expense; fees on them stay expense.
+    // expense; fees on them stay expense. Accounts of several currencies
+    // give this sequence of rows once per currency (table.currencies), each
+    // row carrying its currency.
     ReportTable compute(const QStringList &accounts, int year, ReportTable::Period period,
                         const ReportProgress &progress = {});
 

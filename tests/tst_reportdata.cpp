@@ -121,6 +121,7 @@ private slots:
     void householdMonth();
     void sumsHaveNoResidue();
     void balanceSheetPerCurrency();
+    void statisticsPerCurrency();
 };
 
 void TestReportData::init()
@@ -610,6 +611,39 @@ void TestReportData::balanceSheetPerCurrency()
     QVERIFY(table);
     QCOMPARE(rowTexts(table, 2, 0), (QStringList{"Euro account", "50.00 EUR", "50.00 EUR"}));
     QCOMPARE(rowTexts(table, 12, 0), (QStringList{"Net Worth", "", "30.00 EUR"}));
+}
+
+// The periodic statistics over accounts of two currencies: the whole table
+// once per currency, in the order the currencies first appear.
+void TestReportData::statisticsPerCurrency()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Euro account"), 0));
+    QVERIFY(addAccount(kCash, 0));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccCurrencyID = 5 WHERE AccName = 'Euro account'"));
+    addRecord(kCash, QStringLiteral("2010-03-01 10:00:00"), 94, 1000, 0);
+    addRecord(QStringLiteral("Euro account"), QStringLiteral("2010-03-02 10:00:00"), 94, 200, 0);
+    addRecord(QStringLiteral("Euro account"), QStringLiteral("2010-03-03 10:00:00"), 17, 0, 30);
+
+    Database store;
+    const ReportTable value =
+        StatisticsReport(store).compute({kCash, QStringLiteral("Euro account")}, 2010, ReportTable::Annual);
+    QCOMPARE(value.currencies, (QStringList{"RMB", "EUR"}));
+    QStringList totals;
+    for (const ReportRow &row : value.rows)
+        if (row.kind == ReportRow::GrandTotal || row.label == QLatin1String("Total income"))
+            totals << QStringList{row.label, row.currency, QString::number(row.cells.last())}.join(QLatin1Char('|'));
+    QCOMPARE(totals, (QStringList{"Total income|RMB|100000", "Total|RMB|100000", "Total income|EUR|20000",
+                                  "Total|EUR|17000"}));
+    for (const ReportRow &row : value.rows)
+        QVERIFY(row.currency == QLatin1String("RMB") || row.currency == QLatin1String("EUR"));
+
+    std::unique_ptr<QTextDocument> document(ReportDocument::statistics(value, nullptr));
+    QTextTable *table = tableOf(document.get());
+    QVERIFY(table);
+    QCOMPARE(table->rows(), value.rows.size() + 1);
+    QCOMPARE(text(table, table->rows() - 1, table->columns() - 1), QStringLiteral("170.00 EUR"));
 }
 
 QTEST_MAIN(TestReportData)

@@ -620,7 +620,8 @@ void TestReports::typedRatios_data()
     // A typed amount is read as every amount is: no exponents, no more than
     // the program holds, and -1 is no request to compute it.
     QTest::newRow("asset liability, exponent typed")
-        << 1 << 30000.0 << "" << "1e20" << "" << "30000.00" << dash << dash << QStringLiteral("Total debit") + notNumber;
+        << 1 << 30000.0 << "" << "1e20" << "" << "30000.00" << dash << dash
+        << QStringLiteral("Total debit") + notNumber;
     QTest::newRow("asset liability, beyond the largest amount")
         << 1 << 30000.0 << "" << "2000000000000" << "" << "30000.00" << dash << dash
         << "Total debit: the amount is larger than the program can hold exactly (at most 1,000,000,000,000.00).";
