@@ -122,6 +122,8 @@ private slots:
     void sumsHaveNoResidue();
     void balanceSheetPerCurrency();
     void statisticsPerCurrency();
+    void movementOf_data();
+    void movementOf();
 };
 
 void TestReportData::init()
@@ -644,6 +646,45 @@ void TestReportData::statisticsPerCurrency()
     QVERIFY(table);
     QCOMPARE(table->rows(), value.rows.size() + 1);
     QCOMPARE(text(table, table->rows() - 1, table->columns() - 1), QStringLiteral("170.00 EUR"));
+}
+
+void TestReportData::movementOf_data()
+{
+    QTest::addColumn<int>("type");     // the record's account type
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("incoming");
+    QTest::addColumn<int>("partner");  // the linked account's type; -1 standing alone
+    QTest::addColumn<int>("movement");
+
+    const int counted = StatisticsReport::Counted;
+    QTest::newRow("salary paid into a bank card") << 2 << 0 << true << -1 << counted;
+    QTest::newRow("wages in cash") << 0 << 94 << true << -1 << counted;
+    QTest::newRow("card purchase") << 3 << 3 << false << -1 << counted;
+    QTest::newRow("card service fee") << 2 << 4 << false << -1 << counted;
+    QTest::newRow("opening record") << 0 << 16 << true << -1 << int(StatisticsReport::Opening);
+    QTest::newRow("transfer into cash") << 0 << 95 << true << 2 << int(StatisticsReport::Transfers);
+    QTest::newRow("transfer out of a passbook") << 1 << 1 << false << 0 << int(StatisticsReport::Transfers);
+    QTest::newRow("funding half of a capital source") << 0 << 0 << false << 1 << int(StatisticsReport::Transfers);
+    QTest::newRow("cash taken from a credit card") << 0 << 2 << true << 3 << int(StatisticsReport::Transfers);
+    QTest::newRow("credit card paid from a bank card") << 2 << 2 << false << 3
+                                                       << int(StatisticsReport::CardRepayments);
+    QTest::newRow("credit card receiving the payment") << 3 << 2 << true << 2
+                                                       << int(StatisticsReport::CardRepayments);
+    QTest::newRow("credit card paid in at the counter") << 3 << 0 << true << -1
+                                                        << int(StatisticsReport::CardRepayments);
+    QTest::newRow("loan lent") << 4 << 5 << false << 0 << int(StatisticsReport::LoansLent);
+    QTest::newRow("loan collected in cash") << 0 << 6 << true << 4 << int(StatisticsReport::LoansLent);
+    QTest::newRow("money borrowed") << 2 << 7 << true << -1 << int(StatisticsReport::LoansBorrowed);
+    QTest::newRow("debt repaid") << 4 << 8 << false << 0 << int(StatisticsReport::LoansBorrowed);
+}
+
+void TestReportData::movementOf()
+{
+    QFETCH(int, type);
+    QFETCH(int, category);
+    QFETCH(bool, incoming);
+    QFETCH(int, partner);
+    QTEST(int(StatisticsReport::movementOf(type, category, incoming, partner)), "movement");
 }
 
 QTEST_MAIN(TestReportData)
