@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/apppaths.h"
+#include "support/apppaths.h"
 #include "app/uimainwindow.h"
 
 int main(int argc, char *argv[])

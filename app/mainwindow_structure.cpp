@@ -1,13 +1,16 @@
-// New accounts, categories, persons, banks and the account properties page.
+// New accounts, categories, persons and banks.
 #include "app/uimainwindow.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
+#include "dialogs/amountcheck.h"
 #include "dialogs/uiaddaccount.h"
 #include "dialogs/uibank.h"
 #include "dialogs/uiitemofinexp.h"
 #include "dialogs/uiperson.h"
+#include "store/money.h"
 
 namespace {
 
@@ -17,6 +20,24 @@ int rowId(const QModelIndex &index, int fallback)
     if (!index.isValid())
         return fallback;
     return index.model()->index(index.row(), 0).data().toInt();
+}
+
+// Whether a row is chosen; otherwise a box says what to choose.
+bool chosen(QWidget *parent, const QModelIndex &index, const QString &what)
+{
+    if (index.isValid())
+        return true;
+    MsgBox::information(parent, QCoreApplication::translate("MainWindow", "Information"), what);
+    return false;
+}
+
+// The box for a store call that failed for a reason logged in debug.log.
+void storeFailed(QWidget *parent, const QString &title)
+{
+    MsgBox::critical(parent, title,
+                     QCoreApplication::translate("MainWindow",
+                                                 "\nThe book could not be read or changed! \n Please check program "
+                                                 "directory debug.log for error messages"));
 }
 
 } // namespace
@@ -37,16 +58,36 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     const QString owner = dialog.ownerName();
 
     // Table, property row and first record belong together: all or nothing.
+    QString failure = tr("\nThe account could not be created! \n Please check program directory debug.log for "
+                         "error messages");
     bool ok = false;
     {
         SqlTransaction transaction;
         ok = transaction.isActive() && dataBase.createAccTable(type, name) && dataBase.insert(r);
         if (ok && type != 3 && type != 4) {
-            if (!source.isEmpty() && dataBase.accpropIsexist(source)) {
+            // A transfer moves a positive amount; an opening of 0 is a plain record.
+            qint64 opening = 0;
+            Money::parseAmount(r.at(10), &opening);
+            if (!source.isEmpty() && opening > 0) {
                 const QStringList request = {r.at(11), r.at(10), source, name, owner, tr("Add Open Account Records")};
-                // Any answer but 0 counts as done: 4 (a debit and credit
-                // source) writes nothing and still keeps the account.
-                ok = dataBase.transfer(request) != 0;
+                // Only 1 is a written pair; every other answer wrote nothing.
+                switch (dataBase.transfer(request)) {
+                case 1:
+                    break;
+                case 2:
+                    ok = false;
+                    failure = tr("\nThe account could not be created: the source of funds %1 does not exist.")
+                                  .arg(source);
+                    break;
+                case 4:
+                    ok = false;
+                    failure = tr("\nThe account could not be created: a debit and credit account can not be the "
+                                 "source of funds.");
+                    break;
+                default:
+                    ok = false;
+                    break;
+                }
             } else {
                 QStringList record;
                 record << r.at(11) << QStringLiteral("16") << r.at(10) << QStringLiteral("0") << r.at(7)
@@ -67,9 +108,7 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     if (!ok) {
         log.debug(tr("add account failed"));
         statusBar()->showMessage(tr("add account failed"));
-        MsgBox::critical(this, tr("Add Account"),
-                         tr("\nThe account could not be created! \n Please check program directory debug.log for "
-                            "error messages"));
+        MsgBox::critical(this, tr("Add Account"), failure);
         return;
     }
     modelMenu.clear();
@@ -97,6 +136,9 @@ void MainWindow::on_pBtn_inExpModi_clicked()
 
 void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
 {
+    // Without a row the dialog would open the root category.
+    if (!chosen(this, index, tr("\nSelect the category to modify in the category list first.")))
+        return;
     itemofinexp dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Category"));
     if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
@@ -106,14 +148,41 @@ void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
 void MainWindow::on_pBtn_inExpDel_clicked()
 {
     const QModelIndex index = tView_itemOfInExp->currentIndex();
-    if (!index.isValid())
+    if (!chosen(this, index, tr("\nSelect the category to delete in the category list first.")))
         return;
+    const int id = rowId(index, 0);
+    if (dataBase.iteminfo(id).value(6) != QLatin1String("1")) {
+        MsgBox::critical(this, tr("Warning"), tr("\nCan not delete the system built-in categories"));
+        return;
+    }
+    int records = 0;
+    int children = 0;
+    const int uses = dataBase.itemuses(id, &records, &children);
+    if (uses < 0) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    if (uses > 0) {
+        QString text;
+        if (records > 0)
+            text += tr("\n%1 records use this category. Give them another category first (Modify Transaction).")
+                        .arg(records);
+        if (children > 0)
+            text += tr("\n%1 subcategories belong to this category. Move them to another category first "
+                       "(Modify Category).")
+                        .arg(children);
+        MsgBox::information(this, tr("Information"), tr("\nThe category is in use and cannot be deleted.") + text);
+        return;
+    }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the Category records?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    if (dataBase.itemdel(rowId(index, 0)))
-        modelItem.sort(1, Qt::AscendingOrder);
+    if (!dataBase.itemdel(id)) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    modelItem.sort(1, Qt::AscendingOrder);
 }
 
 // --- Persons ----------------------------------------------------------------
@@ -135,6 +204,8 @@ void MainWindow::on_pBtn_personModify_clicked()
 
 void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
 {
+    if (!chosen(this, index, tr("\nSelect the person to modify in the person list first.")))
+        return;
     person dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Personnel"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -146,16 +217,31 @@ void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
 void MainWindow::on_pBtn_personDel_clicked()
 {
     const QModelIndex index = tView_accoweners->currentIndex();
-    if (!index.isValid())
+    if (!chosen(this, index, tr("\nSelect the person to delete in the person list first.")))
         return;
+    const int id = rowId(index, 0);
+    const int uses = dataBase.personuses(id);
+    if (uses < 0) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    if (uses > 0) {
+        MsgBox::information(this, tr("Information"),
+                            tr("\n%1 accounts belong to this person, so the person cannot be deleted.\nChoose "
+                               "another owner in their Account Properties first.")
+                                .arg(uses));
+        return;
+    }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the personnel records?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    if (dataBase.persondel(rowId(index, 0))) {
-        modelPerson.sort(0, Qt::AscendingOrder);
-        refreshPropLists();
+    if (!dataBase.persondel(id)) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
     }
+    modelPerson.sort(0, Qt::AscendingOrder);
+    refreshPropLists();
 }
 
 // --- Banks ------------------------------------------------------------------
@@ -177,6 +263,8 @@ void MainWindow::on_pBtn_organmodify_clicked()
 
 void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
 {
+    if (!chosen(this, index, tr("\nSelect the bank to modify in the bank list first.")))
+        return;
     Bank dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Bank"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -188,178 +276,29 @@ void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
 void MainWindow::on_pBtn_organdel_clicked()
 {
     const QModelIndex index = tView_organ->currentIndex();
-    if (!index.isValid())
+    if (!chosen(this, index, tr("\nSelect the bank to delete in the bank list first.")))
         return;
+    const int id = rowId(index, 0);
+    const int uses = dataBase.bankuses(id);
+    if (uses < 0) {
+        storeFailed(this, tr("Delete Records Tips"));
+        return;
+    }
+    if (uses > 0) {
+        MsgBox::information(this, tr("Information"),
+                            tr("\n%1 accounts use this bank branch, so it cannot be deleted.\nChoose another "
+                               "branch in their Account Properties first.")
+                                .arg(uses));
+        return;
+    }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the Bank records?"),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
         != QMessageBox::Yes)
         return;
-    if (dataBase.bankdel(rowId(index, 0))) {
-        modelOrgan.sort(0, Qt::AscendingOrder);
-        refreshPropLists();
-    }
-}
-
-void MainWindow::on_cBox_bank_currentIndexChanged(const QString &text)
-{
-    cBox_bankAdd->clear();
-    if (!text.isEmpty())
-        cBox_bankAdd->addItems(dataBase.bankaddlist(text));
-}
-
-void MainWindow::on_cBox_bankAdd_currentIndexChanged(const QString &text)
-{
-    if (text.isEmpty()) {
-        lEdit_bankTel->clear();
-        lEdit_bankContact->clear();
+    if (!dataBase.bankdel(id)) {
+        storeFailed(this, tr("Delete Records Tips"));
         return;
     }
-    const QStringList branch = dataBase.bankinfo(dataBase.bankaddidinfo(text));
-    lEdit_bankTel->setText(branch.value(4));
-    lEdit_bankContact->setText(branch.value(5));
-}
-
-// --- Account properties -------------------------------------------------------
-
-void MainWindow::refreshPropLists()
-{
-    {
-        const QString owner = cBox_accOwners->currentText();
-        const QSignalBlocker blocker(cBox_accOwners);
-        cBox_accOwners->clear();
-        cBox_accOwners->addItems(dataBase.accpersonlist());
-        cBox_accOwners->setCurrentIndex(cBox_accOwners->findText(owner));
-    }
-    {
-        const QString group = cBox_accGroup->currentText();
-        const QSignalBlocker blocker(cBox_accGroup);
-        cBox_accGroup->clear();
-        cBox_accGroup->addItems(dataBase.accgrouplist());
-        const int at = cBox_accGroup->findText(group);
-        cBox_accGroup->setCurrentIndex(at);
-        if (at < 0)
-            cBox_accGroup->setEditText(group);
-    }
-    const QString bank = cBox_bank->currentText();
-    const QString address = cBox_bankAdd->currentText();
-    {
-        const QSignalBlocker blocker(cBox_bank);
-        cBox_bank->clear();
-        cBox_bank->addItems(dataBase.banklist());
-        cBox_bank->setCurrentIndex(cBox_bank->findText(bank));
-    }
-    // The chosen bank's branches may have changed too.
-    on_cBox_bank_currentIndexChanged(cBox_bank->currentText());
-    cBox_bankAdd->setCurrentIndex(cBox_bankAdd->findText(address));
-}
-
-void MainWindow::showaccprop()
-{
+    modelOrgan.sort(0, Qt::AscendingOrder);
     refreshPropLists();
-    const QStringList p = dataBase.accpropinfo(currentAccount);
-    if (p.size() < 17)
-        return;
-    lEdit_accName->setText(p.at(1));
-    lEdit_accMemo->setText(p.at(2));
-    lEdit_accNumber->setText(p.at(3));
-    lEdit_accType->setText(dataBase.acctypeidtotext(currentAccountType));
-    cBox_accCurrency->setCurrentIndex(Database::intOf(p.at(5)));
-    lEdit_InterestRates->setText(p.at(8));
-    // The owner is the person whose ID is stored, wherever the list shows it.
-    const QStringList owner = dataBase.person(Database::intOf(p.at(9)));
-    cBox_accOwners->setCurrentIndex(owner.size() > 1 ? cBox_accOwners->findText(owner.at(1)) : -1);
-    lEdit_initAcc->setText(p.at(11));
-    lEdit_accDate->setText(p.at(12));
-    cBox_accGroup->setCurrentIndex(cBox_accGroup->findText(p.at(13)));
-    checkBox_closeAcc->setChecked(Database::intOf(p.at(14)) != 0);
-    lEdit_accBalances->setText(p.at(15));
-    lEdit_lastExch->setText(p.at(16));
-    // Choosing the bank refills its branches, so the bank goes first; the
-    // branch is the one whose ID is stored.
-    cBox_bank->setCurrentIndex(cBox_bank->findText(p.at(6)));
-    const int branchId = Database::intOf(p.at(7));
-    int branch = -1;
-    for (int i = 1; i < cBox_bankAdd->count() && branch < 0; ++i) {
-        if (dataBase.bankaddidinfo(cBox_bankAdd->itemText(i)) == branchId)
-            branch = i;
-    }
-    cBox_bankAdd->setCurrentIndex(branch);
-}
-
-void MainWindow::on_pBtn_updateAccPorp_clicked()
-{
-    updateAccBalances(0);
-
-    const QString newName = lEdit_accName->text().trimmed();
-    if (newName != currentAccount) {
-        if (!dataBase.updateaccname(currentAccount, newName)) {
-            MsgBox::critical(nullptr, tr("Update failed"),
-                             tr("\nUpdate Account name failed! \n Please check program directory debug.log for error "
-                                "messages"));
-            return;
-        }
-        currentAccount = newName;
-        // The ledger's query still names the old table.
-        modelBill.setQuery(currentAccount, currentAccountType);
-        modelMenu.clear();
-        modelMenu.set();
-        showaccmenu(0);
-    }
-
-    const QStringList p = dataBase.accpropinfo(currentAccount);
-    // Without a property row there is nothing to write to (an empty ID would
-    // read as 0 and overwrite another account).
-    if (p.value(0).isEmpty()) {
-        MsgBox::critical(nullptr, tr("Update failed"),
-                         tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
-                            "error messages"));
-        return;
-    }
-    const QString owner = cBox_accOwners->currentIndex() > 0 ? cBox_accOwners->currentText() : QString();
-    const int ownerId = owner.isEmpty() ? 0 : qMax(0, dataBase.accpersonid(owner));
-    const QStringList update = {p.value(0),
-                                lEdit_accMemo->text(),
-                                lEdit_accNumber->text(),
-                                QString::number(cBox_accCurrency->currentIndex()),
-                                cBox_bank->currentText(),
-                                QString::number(dataBase.bankaddidinfo(cBox_bankAdd->currentText())),
-                                lEdit_InterestRates->text(),
-                                QString::number(ownerId),
-                                cBox_accGroup->currentText(),
-                                checkBox_closeAcc->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
-    if (!dataBase.updateaccprop(update)) {
-        MsgBox::critical(nullptr, tr("Update failed"),
-                         tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
-                            "error messages"));
-        return;
-    }
-    refreshPropLists();
-}
-
-void MainWindow::updateAccBalances(int zero)
-{
-    double balance = 0;
-    if (!zero) {
-        switch (currentAccountType) {
-        case 0:
-        case 1:
-        case 2:
-        case 5:
-            balance = dataBase.readbalance(currentAccount, 0);
-            break;
-        case 3:
-            balance = Database::numberText(dataBase.accpropinfo(currentAccount).value(11)).toDouble()
-                - dataBase.readbalance(currentAccount, 0);
-            break;
-        case 4:
-            balance = dataBase.readbalance(currentAccount, 0) - dataBase.readbalance(currentAccount, 1);
-            break;
-        default:
-            break;
-        }
-    }
-    if (!dataBase.accbalances(currentAccount, balance))
-        MsgBox::critical(this, tr("Update failed"),
-                         tr("\nUpdate account balances failed! \n Please check program directory debug.log for error "
-                            "messages"));
 }

@@ -2,7 +2,14 @@
 
 #include <QEvent>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
+
+namespace {
+
+// The lowest ID of the categories a user may change (the category list).
+const int firstUserCategory = 17;
+
+} // namespace
 
 itemofinexp::itemofinexp(QWidget *parent)
     : QDialog(parent)
@@ -32,7 +39,7 @@ void itemofinexp::interface()
     ui.pBtn_saveAndNew->setEnabled(false);
     if (mode != 1)
         return;
-    const QStringList record = dataBase.iteminfo(itemId);
+    const QStringList record = itemId >= firstUserCategory ? dataBase.iteminfo(itemId) : QStringList();
     if (record.size() < 8)
         return;
     ui.lEdit_itemName->setText(record.at(2));
@@ -111,7 +118,9 @@ void itemofinexp::on_pBtn_saveAndClose_clicked()
         }
         }
     } else {
-        QStringList record = dataBase.iteminfo(itemId);
+        // The rows below the user categories (the root and the system
+        // categories) are never renamed or moved.
+        QStringList record = itemId >= firstUserCategory ? dataBase.iteminfo(itemId) : QStringList();
         if (kind == 2 && record.size() >= 8) {
             // The typed name and description replace the stored ones, so a
             // rename is written together with the move.

@@ -4,8 +4,6 @@
 
 #include <QSqlError>
 
-#include "app/msgbox.h"
-
 namespace {
 
 const char *const insertCategory =
@@ -192,11 +190,54 @@ QStringList Database::iteminfo(int id)
     return list;
 }
 
+int Database::itemuses(int id, int *records, int *children)
+{
+    QSqlQuery query;
+    // The other rows of a group hang on its head (the lowest ID): deleting
+    // the head would hand the group's name to the next one.
+    if (!exec(query,
+              QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp AS c, Vek_ItemOfInExp AS g WHERE g.ID = ? "
+                             "AND c.hierarchy = g.hierarchy AND c.ID > g.ID AND NOT EXISTS (SELECT 1 FROM "
+                             "Vek_ItemOfInExp WHERE hierarchy = g.hierarchy AND ID < g.ID)"),
+              {id})
+        || !query.next()) {
+        logError(tr("Count the uses of a category failedd:%1"), query);
+        return -1;
+    }
+    const int members = query.value(0).toInt();
+    int used = 0;
+    for (const QString &table : accountTables()) {
+        if (!exec(query, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ItemOfInExp = ?").arg(quoteName(table)), {id})
+            || !query.next()) {
+            logError(tr("Count the uses of a category failedd:%1"), query);
+            return -1;
+        }
+        used += query.value(0).toInt();
+    }
+    if (records)
+        *records = used;
+    if (children)
+        *children = members;
+    return used + members;
+}
+
 bool Database::itemdel(int id)
 {
     const QStringList record = iteminfo(id);
     if (record.value(6) != QLatin1String("1")) {
-        MsgBox::critical(nullptr, tr("Warning"), tr("\nCan not delete the system built-in categories"));
+        log.debug(tr("Remove category %1 refused: it is a system built-in category").arg(id));
+        return false;
+    }
+    // A category still in use keeps its ID: a new category would take a
+    // freed ID over and with it every record that still names it.
+    int records = 0;
+    int children = 0;
+    const int uses = itemuses(id, &records, &children);
+    if (uses < 0)
+        return false;
+    if (uses > 0) {
+        log.debug(tr("Remove category %1 refused: %2 records and %3 subcategories use it")
+                      .arg(QString::number(id), QString::number(records), QString::number(children)));
         return false;
     }
     QSqlQuery query;

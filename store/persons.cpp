@@ -2,17 +2,15 @@
 #include "store/database.h"
 
 #include <QBuffer>
-#include <QLabel>
 #include <QPixmap>
 #include <QSqlError>
 
 namespace {
 
-// The picture a label shows, as PNG bytes; empty when it shows none.
-QByteArray pngOf(const QLabel *label)
+// A picture as PNG bytes; empty for no picture.
+QByteArray pngOf(const QPixmap &picture)
 {
     QByteArray bytes;
-    const QPixmap picture = label ? label->pixmap() : QPixmap();
     if (picture.isNull())
         return bytes;
     QBuffer buffer(&bytes);
@@ -51,8 +49,29 @@ bool Database::personmodify(const QString &name, const QString &relation, int id
     return true;
 }
 
+int Database::personuses(int id)
+{
+    QSqlQuery query;
+    if (!exec(query, QStringLiteral("SELECT COUNT(*) FROM Vek_AccProp WHERE AccOwnersID = ?"), {id})
+        || !query.next()) {
+        logError(tr("Count the accounts of a person failedd:%1"), query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
 bool Database::persondel(int id)
 {
+    // An owner keeps its ID: a new person would take a freed ID over and
+    // with it every account that still names it.
+    const int uses = personuses(id);
+    if (uses < 0)
+        return false;
+    if (uses > 0) {
+        log.debug(tr("delete personnel record %1 refused: %2 accounts belong to the person")
+                      .arg(QString::number(id), QString::number(uses)));
+        return false;
+    }
     QSqlQuery query;
     if (!exec(query, QStringLiteral("DELETE FROM Vek_AccOwners WHERE ID = ?"), {id})) {
         logError(tr("delete personnel record command failed:%1"), query);
@@ -108,8 +127,34 @@ bool Database::bankmodify(const QString &name, const QString &address, const QSt
     return true;
 }
 
+int Database::bankuses(int id)
+{
+    // Accounts without a bank store branch 0 and no bank name, so they do
+    // not count as accounts at branch 0.
+    QSqlQuery query;
+    if (!exec(query,
+              QStringLiteral("SELECT COUNT(*) FROM Vek_AccProp WHERE BankAddID = ? AND (? <> 0 OR "
+                             "Bank IN (SELECT tName FROM Vek_BankName WHERE ID = 0))"),
+              {id, id})
+        || !query.next()) {
+        logError(tr("Count the accounts of a bank failedd:%1"), query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
 bool Database::bankdel(int id)
 {
+    // A branch in use keeps its ID: a new branch would take a freed ID over
+    // and with it every account that still names it.
+    const int uses = bankuses(id);
+    if (uses < 0)
+        return false;
+    if (uses > 0) {
+        log.debug(tr("delete bank record %1 refused: %2 accounts use the branch")
+                      .arg(QString::number(id), QString::number(uses)));
+        return false;
+    }
     QSqlQuery query;
     if (!exec(query, QStringLiteral("DELETE FROM Vek_BankName WHERE ID = ?"), {id})) {
         logError(tr("delete bank record command failed:%1"), query);
@@ -158,11 +203,12 @@ QStringList Database::bankaddlist(const QString &bankName)
     return addresses;
 }
 
-int Database::bankaddidinfo(const QString &address)
+int Database::bankaddidinfo(const QString &bankName, const QString &address)
 {
+    // Two banks may have branches at the same address: the bank decides.
     QSqlQuery query;
     int id = 0;
-    if (exec(query, QStringLiteral("SELECT ID FROM Vek_BankName WHERE tAdd = ?"), {address})) {
+    if (exec(query, QStringLiteral("SELECT ID FROM Vek_BankName WHERE tName = ? AND tAdd = ?"), {bankName, address})) {
         while (query.next())
             id = query.value(0).toInt();
     }
@@ -180,9 +226,9 @@ QString Database::bankaddtxtinfo(int id)
     return address;
 }
 
-int Database::logoadd(QLabel *label, const QString &desc)
+int Database::logoadd(const QPixmap &picture, const QString &desc)
 {
-    const QByteArray png = pngOf(label);
+    const QByteArray png = pngOf(picture);
     QString error;
     const int id = nextId(QStringLiteral("Vek_Logo"), &error);
     if (id < 0) {
@@ -197,17 +243,17 @@ int Database::logoadd(QLabel *label, const QString &desc)
     return id;
 }
 
-bool Database::logomodify(QLabel *label, const QString &desc, int id)
+bool Database::logomodify(const QPixmap &picture, const QString &desc, int id)
 {
     QSqlQuery query;
-    if (!exec(query, QStringLiteral("UPDATE Vek_Logo SET  Logo=?,desc=?  WHERE ID = ?"), {pngOf(label), desc, id})) {
+    if (!exec(query, QStringLiteral("UPDATE Vek_Logo SET  Logo=?,desc=?  WHERE ID = ?"), {pngOf(picture), desc, id})) {
         logError(tr("modify logo error: %1 "), query);
         return false;
     }
     return true;
 }
 
-bool Database::banklogo(QLabel *label, int id)
+bool Database::banklogo(QPixmap *picture, int id)
 {
     QSqlQuery query;
     if (!exec(query, QStringLiteral("SELECT Logo FROM Vek_Logo WHERE ID = ?"), {id}))
@@ -215,9 +261,9 @@ bool Database::banklogo(QLabel *label, int id)
     QByteArray bytes;
     while (query.next())
         bytes = query.value(0).toByteArray();
-    QPixmap picture;
-    picture.loadFromData(bytes);
-    if (label)
-        label->setPixmap(picture);
+    if (picture) {
+        *picture = QPixmap();
+        picture->loadFromData(bytes);
+    }
     return true;
 }

@@ -21,8 +21,8 @@ struct Layout {
 Layout layoutColumns(int layout)
 {
     using C = RecordBatch::Column;
-    const QList<C> head{{0, RecordBatch::Stamp}, {1, RecordBatch::Category}, {2, RecordBatch::Decimal},
-                        {3, RecordBatch::Decimal}};
+    const QList<C> head{{0, RecordBatch::Stamp}, {1, RecordBatch::Category}, {2, RecordBatch::Amount},
+                        {3, RecordBatch::Amount}};
     const QList<C> link{{46, RecordBatch::Text}, {47, RecordBatch::Integer}};
     switch (layout) {
     case 0:
@@ -43,7 +43,7 @@ Layout layoutColumns(int layout)
         return {"ID,ExchangeDate,ItemOfInExp,Income, Expense, Fee,BankCode,TransactionNo,Operator,TransferredTo,"
                 "HostIndex,Description,PurchaseType,SwipeTheCard,AccName,AccNamID",
                 head
-                    + QList<C>{{5, RecordBatch::Decimal}, {8, RecordBatch::Text}, {11, RecordBatch::Text},
+                    + QList<C>{{5, RecordBatch::Amount}, {8, RecordBatch::Text}, {11, RecordBatch::Text},
                                {14, RecordBatch::Text}, {17, RecordBatch::Text}, {19, RecordBatch::Text},
                                {20, RecordBatch::Text}, {21, RecordBatch::Integer}, {22, RecordBatch::Integer}}
                     + link};
@@ -88,6 +88,7 @@ bool isStamp(const QString &text)
 RecordBatch::RecordBatch(const QString &table, int type)
 {
     log.set(Logfile::Console);
+    account = table;
     const Layout layout = layoutColumns(Database::layoutOf(type));
     if (!layout.columns) {
         problem = QStringLiteral("unknown account type %1").arg(type);
@@ -123,12 +124,19 @@ RecordBatch::RecordBatch(const QString &table, int type)
         sqlite3_finalize(statementHandle);
         statementHandle = nullptr;
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
+        return;
     }
+    inTransaction = !sqlite3_get_autocommit(db);
 }
 
 RecordBatch::~RecordBatch()
 {
     sqlite3_finalize(statementHandle);
+    // The account's stored balance follows its rows once the batch is done.
+    if (written > 0) {
+        Database store;
+        store.refreshbalance(account);
+    }
 }
 
 QString RecordBatch::handleError() const
@@ -136,10 +144,20 @@ QString RecordBatch::handleError() const
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+bool RecordBatch::rolledBack() const
+{
+    return inTransaction && sqlite3_get_autocommit(db);
+}
+
 bool RecordBatch::insert(const QStringList &fields)
 {
     if (!statementHandle)
         return false;
+    // Outside its transaction a row would be committed on its own.
+    if (rolledBack()) {
+        problem = QStringLiteral("the transaction was rolled back before this row");
+        return false;
+    }
     if (fields.size() < 48) {
         problem = QStringLiteral("%1 fields instead of 48").arg(fields.size());
         return false;
@@ -165,6 +183,17 @@ bool RecordBatch::insert(const QStringList &fields)
         case Integer: {
             const qint64 number = text.trimmed().toLongLong(&ok, 10);
             rc = sqlite3_bind_int64(statementHandle, index, number);
+            break;
+        }
+        case Amount: {
+            // Held to the cent; an amount beyond what the book holds exactly
+            // refuses the row.
+            QString stored;
+            text.trimmed().toDouble(&ok);
+            ok = ok && Database::moneyText(text, &stored);
+            const QByteArray literal = stored.toLatin1();
+            rc = sqlite3_bind_text(statementHandle, index, literal.constData(), int(literal.size()),
+                                   SQLITE_TRANSIENT);
             break;
         }
         case Decimal: {
@@ -193,10 +222,13 @@ bool RecordBatch::insert(const QStringList &fields)
     // Reset at once: a statement left mid-way would hold up the commit.
     sqlite3_reset(statementHandle);
     if (!done) {
+        if (rolledBack())
+            problem += QStringLiteral(" (the whole transaction was rolled back)");
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
         log.debug(sql);
         return false;
     }
     ++nextId;
+    ++written;
     return true;
 }

@@ -17,7 +17,9 @@ struct sqlite3_stmt;
 // batch runs inside a transaction that nothing else writes to this table
 // during. Each value is checked before it is bound: a time stamp that is not
 // "yyyy-MM-dd HH:mm:ss" or a number column whose text is not a number refuses
-// the row instead of storing 0 or a broken date.
+// the row instead of storing 0 or a broken date; amounts are held to the
+// cent. A batch made inside a transaction writes only inside it. When the
+// batch ends, the account's stored balance is brought in line with its rows.
 class RecordBatch
 {
 public:
@@ -30,12 +32,16 @@ public:
     bool ready() const { return statementHandle != nullptr; }
     // Inserts one row; position 1 holds the category ID (empty reads as 0).
     bool insert(const QStringList &fields);
+    // True once SQLite has rolled back the transaction the batch was made
+    // in (a full disk, a write error): every row written since is gone, and
+    // insert() refuses further rows.
+    bool rolledBack() const;
     // Why the last insert (or the preparation) failed.
     QString error() const { return problem; }
     // The INSERT statement text with its placeholders.
     QString statement() const { return sql; }
 
-    enum Kind { Text, Integer, Decimal, Stamp, Category };
+    enum Kind { Text, Integer, Decimal, Amount, Stamp, Category };
     struct Column {
         int position;
         Kind kind;
@@ -50,6 +56,9 @@ private:
     QString sql;
     QString problem;
     qint64 nextId = 0;
+    qint64 written = 0;
+    QString account;
+    bool inTransaction = false;
     Logfile log;
 };
 

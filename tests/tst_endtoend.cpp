@@ -24,8 +24,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uifinancewizard.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uiaddaccount.h"

@@ -3,8 +3,10 @@
 #include <QSqlRecord>
 #include <QStatusBar>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
 #include "searchfixture.h"
@@ -53,6 +55,8 @@ private slots:
 
     void goodAndBadLines();
     void refusedInsertDoesNotStopTheImport();
+    void rolledBackImportKeepsNothing();
+    void fullDiskKeepsNothing();
     void layouts_data();
     void layouts();
     void noFileChosen_data();
@@ -175,9 +179,93 @@ void TestImport::refusedInsertDoesNotStopTheImport()
     window.doImport();
     QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ':' || NameOfCommodity FROM Wallet ORDER BY ID")),
              (QStringList{"0:a", "1:b"}));
+    // The box sends the user to debug.log: the store's reason is there too.
     QVERIFY(book->logText().contains(QStringLiteral("Inserting data problem:") + boom));
+    QVERIFY(book->logText().contains(QStringLiteral(":---> Insert record failedd:refused")));
     QCOMPARE(MsgBox::shown().at(0).text,
              QStringLiteral("\nImported 2 lines, skipped 1 lines.\nThe file debug.log names each skipped line."));
+}
+
+// SQLite ends the whole transaction on some failures; the lines after it
+// would each be committed on their own.
+void TestImport::rolledBackImportKeepsNothing()
+{
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON Wallet WHEN NEW.NameOfCommodity = 'boom' "
+                                 "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    const QStringList lines = {cashLine("2010-03-05 11:00:00", "food", "0", "1", "a"),
+                               cashLine("2010-03-05 12:00:00", "food", "0", "1", "boom"),
+                               cashLine("2010-03-05 13:00:00", "food", "0", "1", "b")};
+    const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Wallet")).toInt(), 0);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).text,
+             QStringLiteral("\nThe book could not be written at line 2 (database or disk is full (the whole "
+                            "transaction was rolled back)), nothing was imported!"));
+    QVERIFY(book->logText().contains(QStringLiteral("Importing data stopped at line 2")));
+    // Writing works again once the import is over.
+    QVERIFY(addRow("Wallet", {"ID", "ExchangeDate"}, {0, "2010-01-01 00:00:00"}));
+}
+
+void TestImport::fullDiskKeepsNothing()
+{
+    // Far more rows than the few pages the book may grow by; a small page
+    // cache makes SQLite write them out during the import, as a large file
+    // does with the usual cache.
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << cashLine("2010-03-05 11:00:00", "food", "0", QString::number(i + 1),
+                          QStringLiteral("line %1 of a long file").arg(i));
+    const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("PRAGMA cache_size = 10"));
+    MsgBox::reset();
+    {
+        // Every file of this process may grow to the book's size and a
+        // little more; a longer write fails with EFBIG instead of a signal.
+        struct FileSizeLimit {
+            explicit FileSizeLimit(rlim_t bytes)
+            {
+                getrlimit(RLIMIT_FSIZE, &previous);
+                signalBefore = signal(SIGXFSZ, SIG_IGN);
+                rlimit limit = previous;
+                limit.rlim_cur = bytes;
+                applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            }
+            ~FileSizeLimit()
+            {
+                setrlimit(RLIMIT_FSIZE, &previous);
+                signal(SIGXFSZ, signalBefore);
+            }
+            rlimit previous{};
+            void (*signalBefore)(int) = nullptr;
+            bool applied = false;
+        } limit(QFileInfo(book->bookFile()).size() + 64 * 1024);
+        QVERIFY(limit.applied);
+        window.doImport();
+    }
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Wallet")).toInt(), 0);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    const QString text = MsgBox::shown().at(0).text;
+    QVERIFY2(text.contains(QLatin1String("nothing was imported")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("disk I/O error")) || text.contains(QLatin1String("disk is full")),
+             qPrintable(text));
+    QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
 }
 
 void TestImport::layouts_data()

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "store/database.h"
 #include "storetest.h"
 #include "testsupport.h"
@@ -18,6 +18,9 @@ private slots:
     void subcategory();
     void moveJoinsParentGroup();
     void readAndDelete();
+    void deleteRefusedWhileRecordsUseIt_data();
+    void deleteRefusedWhileRecordsUseIt();
+    void deleteRefusedWhileGroupHasMembers();
     void lookups();
     void categoryList_data();
     void categoryList();
@@ -154,17 +157,90 @@ void TestStoreCategories::readAndDelete()
     QCOMPARE(store.iteminfo(17).last(), QStringLiteral("food"));
     QVERIFY(store.iteminfo(66).isEmpty());
 
+    // The store refuses and logs; the box is its caller's.
+    LogCapture log;
     QVERIFY(!store.itemdel(17));
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().first().icon, QMessageBox::Critical);
-    QCOMPARE(MsgBox::shown().first().title, QStringLiteral("Warning"));
-    QCOMPARE(MsgBox::shown().first().text, QStringLiteral("\nCan not delete the system built-in categories"));
+    QVERIFY(log.contains(QStringLiteral("Remove category 17 refused: it is a system built-in category")));
+    QVERIFY(!store.itemdel(0));
     QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Vek_ItemOfInExp").toInt(), 107);
 
     QVERIFY(store.iteminc(QStringLiteral("royalties"), QString()));
     QVERIFY(store.itemdel(108));
     QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Vek_ItemOfInExp").toInt(), 107);
-    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().size(), 0);
+}
+
+void TestStoreCategories::deleteRefusedWhileRecordsUseIt_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("cash") << 0;
+    QTest::newRow("passbook") << 1;
+    QTest::newRow("bank card") << 2;
+    QTest::newRow("debit and credit") << 4;
+}
+
+// The newest category's ID would be free again after a delete, and the next
+// new category would take over every record that still names it.
+void TestStoreCategories::deleteRefusedWhileRecordsUseIt()
+{
+    QFETCH(int, type);
+    TestBook book;
+    Database store;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0));
+    QVERIFY(addAccount(QStringLiteral("Other's"), type));
+    QVERIFY(store.itemfrom({QStringLiteral("-life"), QString(), QStringLiteral("pets"), QString(), QString()}));
+    QCOMPARE(store.itemname(108), QStringLiteral("pets"));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(store.insert(QStringLiteral("Other's"), type,
+                             longRecord(QStringLiteral("2026-01-02 00:00:00"), 108, QStringLiteral("0"),
+                                        QStringLiteral("4.5"), QStringLiteral("Other's"), -1)));
+
+    LogCapture log;
+    int records = -1;
+    int children = -1;
+    QCOMPARE(store.itemuses(108, &records, &children), 2);
+    QCOMPARE(records, 2);
+    QCOMPARE(children, 0);
+    QVERIFY(!store.itemdel(108));
+    QVERIFY(log.contains(QStringLiteral("Remove category 108 refused: 2 records and 0 subcategories use it")));
+    QCOMPARE(MsgBox::shown().size(), 0);
+
+    // The next category gets a fresh ID; the records keep their name.
+    QVERIFY(store.itemfrom({QStringLiteral("-life"), QString(), QStringLiteral("toys"), QString(), QString()}));
+    QCOMPARE(store.itemname(109), QStringLiteral("toys"));
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT DISTINCT c.ItemName FROM \"Other's\" AS r JOIN Vek_ItemOfInExp "
+                                             "AS c ON c.ID = r.ItemOfInExp")),
+             QStringList{"pets"});
+
+    // Unused categories still go, and so does pets once its records are gone.
+    QVERIFY(store.itemdel(109));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("DELETE FROM \"Other's\""));
+    QCOMPARE(store.itemuses(108), 0);
+    QVERIFY(store.itemdel(108));
+    QCOMPARE(store.iteminfo(108), QStringList());
+}
+
+void TestStoreCategories::deleteRefusedWhileGroupHasMembers()
+{
+    TestBook book;
+    Database store;
+    QVERIFY(store.iteminc(QStringLiteral("royalties"), QString()));
+    QVERIFY(store.itemfrom({QStringLiteral("+royalties"), QString(), QStringLiteral("books"), QString(), QString()}));
+    QVERIFY(store.itemfrom({QStringLiteral("+royalties"), QString(), QStringLiteral("songs"), QString(), QString()}));
+    int records = -1;
+    int children = -1;
+    QCOMPARE(store.itemuses(108, &records, &children), 2);
+    QCOMPARE(records, 0);
+    QCOMPARE(children, 2);
+    // Without its head the group would be named after books.
+    QVERIFY(!store.itemdel(108));
+    QCOMPARE(store.iteminfo(109).last(), QStringLiteral("royalties"));
+    // Members head nothing.
+    QCOMPARE(store.itemuses(110), 0);
+    QVERIFY(store.itemdel(110));
+    QVERIFY(store.itemdel(109));
+    QVERIFY(store.itemdel(108));
 }
 
 void TestStoreCategories::lookups()

@@ -4,7 +4,7 @@
 #include <QTextStream>
 #include <memory>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
 
@@ -28,21 +28,47 @@ void MainWindow::doImport()
     importRun = &run;
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
+    int lineNumber = 0;
+    bool lost = false;
     while (!in.atEnd()) {
+        ++lineNumber;
         if (process_line(in.readLine()))
             ++run.imported;
         else
             ++run.skipped;
+        // SQLite has thrown the whole transaction away (a full disk, a write
+        // error): every further line would be committed on its own.
+        if (inTransaction && transaction.lost()) {
+            lost = true;
+            break;
+        }
     }
     importRun = nullptr;
+
+    if (lost) {
+        transaction.rollback();
+        const QString reason = run.writer.error().isEmpty() ? tr("the book could not be written")
+                                                            : run.writer.error();
+        log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
+                      .arg(QString::number(lineNumber), reason));
+        modelBill.setQuery(currentAccount, currentAccountType);
+        showaccrec(0);
+        statusBar()->showMessage(tr("Importing data failed"));
+        MsgBox::critical(this, tr("Import Data"),
+                         tr("\nThe book could not be written at line %1 (%2), nothing was imported!")
+                             .arg(QString::number(lineNumber), reason));
+        return;
+    }
 
     statusBar()->showMessage(tr("Importing data to complete ..."));
     const bool saved = !inTransaction || transaction.commit();
     modelBill.setQuery(currentAccount, currentAccountType);
     showaccrec(0);
     if (!saved) {
-        log.debug(tr("Importing data could not be committed"));
-        MsgBox::critical(this, tr("Import Data"), tr("\nThe imported records could not be saved, nothing was imported!"));
+        log.debug(tr("Importing data could not be committed:%1").arg(transaction.error()));
+        MsgBox::critical(this, tr("Import Data"),
+                         tr("\nThe imported records could not be saved (%1), nothing was imported!")
+                             .arg(transaction.error()));
         return;
     }
     QString report = tr("\nImported %1 lines, skipped %2 lines.")

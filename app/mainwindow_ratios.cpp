@@ -5,13 +5,13 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
 #include "models/moneydelegate.h"
 #include "reports/ratioreport.h"
 #include "reports/reportformat.h"
 #include "reports/uiselectaccount.h"
 #include "store/money.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 
 namespace {
 
