@@ -14,7 +14,7 @@
 #include "store/database.h"
 #include "ui_uimainwindow.h"
 
-struct ImportRun;
+class ImportRun;
 
 // The main window. Its operations are kept in files by area:
 // uimainwindow.cpp (start-up, frame, style, quit), mainwindow_book.cpp (book

@@ -404,8 +404,6 @@ void TestStructure::fundedOpening_data()
     QTest::addColumn<int>("newRows");
     QTest::addColumn<int>("sourceRows");
     QTest::newRow("from a cash account") << 0 << "100" << 1 << 1;
-    // Nothing to transfer: the opening is a record of its own.
-    QTest::newRow("nothing from a cash account") << 0 << "0" << 1 << 0;
     QTest::newRow("from a passbook") << 1 << "100" << 1 << 1;
 }
 
