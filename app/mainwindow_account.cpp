@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QSqlError>
 
+#include "models/moneydelegate.h"
+
 namespace {
 
 // Header texts of the ledger grid, from column 1 on, by account type. The
@@ -165,6 +167,7 @@ void MainWindow::showBank()
 void MainWindow::showaccrec(int mode)
 {
     tView_dataBase->setModel(&modelBill);
+    MoneyDelegate::showAmounts(tView_dataBase, modelBill.record());
     log.debug(tr("show account data:"));
     log.debug(modelBill.lastError().text());
     tView_dataBase->verticalHeader()->setDefaultSectionSize(20);

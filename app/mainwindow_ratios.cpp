@@ -3,28 +3,94 @@
 #include "app/uimainwindow.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
-#include "support/clock.h"
-#include "support/msgbox.h"
+#include "models/moneydelegate.h"
 #include "reports/ratioreport.h"
 #include "reports/reportformat.h"
 #include "reports/uiselectaccount.h"
 #include "store/money.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 
 namespace {
 
-// "-1" (blanks around it allowed) asks for the amount to be computed.
-bool asksComputed(const QLineEdit *edit)
+// What a figure shows when it can not be computed; the page says why.
+const QString unknown = QStringLiteral("\u2014");
+
+// One amount of the page: known, or the reason why it is not.
+struct Figure {
+    bool known = false;
+    qint64 cents = 0;
+    QString reason;
+    // The currencies of the accounts it was read from; empty when typed.
+    QStringList currencies;
+};
+
+QString textOf(const Figure &figure)
 {
-    return edit->text().trimmed() == QLatin1String("-1");
+    return figure.known ? ReportFormat::amount(figure.cents) : unknown;
 }
 
-// A typed amount in cents; text that is not a number is 0, amounts beyond
-// the largest the program holds are held at it.
-qint64 typedAmount(const QLineEdit *edit)
+Figure knownFigure(qint64 cents, const QStringList &currencies = {})
 {
-    const double largest = Money::fromCents(Money::maxCents);
-    return Money::toCents(qBound(-largest, edit->text().trimmed().toDouble(), largest));
+    Figure figure;
+    figure.known = true;
+    figure.cents = cents;
+    figure.currencies = currencies;
+    return figure;
+}
+
+Figure unknownFigure(const QString &reason)
+{
+    Figure figure;
+    figure.reason = reason;
+    return figure;
+}
+
+// A total over accounts of several currencies is no amount.
+Figure fromBook(qint64 cents, const QStringList &currencies)
+{
+    if (currencies.size() > 1)
+        return unknownFigure(MainWindow::tr("Your accounts are kept in several currencies (%1); their amounts "
+                                            "are not added into one figure.")
+                                 .arg(currencies.join(QStringLiteral(", "))));
+    return knownFigure(cents, currencies);
+}
+
+// An amount box of the page. False when it is empty: the figure is then
+// computed from the book. Otherwise figure holds the typed amount (the
+// locale's form or the plain one, not negative) or why it is refused.
+bool typedFigure(const QLineEdit *edit, const QString &fieldName, Figure &figure)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return false;
+    qint64 cents = 0;
+    if (!MoneyDelegate::parse(text, QLocale(), &cents)) {
+        Money::Problem problem = Money::parseAmount(text, &cents);
+        if (problem == Money::Problem::None)
+            problem = Money::Problem::NotNumber;
+        figure = unknownFigure(Money::problemText(problem, fieldName).trimmed());
+    } else if (cents < 0) {
+        figure = unknownFigure(Money::problemText(Money::Problem::NotPositive, fieldName).trimmed());
+    } else {
+        figure = knownFigure(cents);
+    }
+    return true;
+}
+
+// Why no ratio can be formed of the two figures; empty when it can.
+QString whyNoRatio(const Figure &first, const Figure &second)
+{
+    if (!first.known)
+        return first.reason;
+    if (!second.known)
+        return second.reason;
+    if (!first.currencies.isEmpty() && !second.currencies.isEmpty() && first.currencies != second.currencies)
+        return MainWindow::tr("The two amounts are in different currencies (%1 and %2): no ratio can be formed.")
+            .arg(first.currencies.join(QStringLiteral(", ")), second.currencies.join(QStringLiteral(", ")));
+    return QString();
 }
 
 QString ratioText(float ratio)
@@ -40,7 +106,7 @@ void keepResponsive(int, int)
 
 // Last year's income or expenditure over the accounts the user chooses.
 // False when the chooser is cancelled.
-bool lastYearTotal(MainWindow &w, ReportRow::Section section, qint64 &total)
+bool lastYearFigure(MainWindow &w, ReportRow::Section section, Figure &figure)
 {
     Selectaccount chooser(&w);
     chooser.setWindowTitle(MainWindow::tr("Last year's cash flow accounts"));
@@ -50,8 +116,19 @@ bool lastYearTotal(MainWindow &w, ReportRow::Section section, qint64 &total)
         return false;
     }
     RatioReport report(w.dataBase, &w.log);
-    total = report.lastYearTotal(chooser.strSqlExec(), section, Clock::today(), keepResponsive);
+    const QStringList accounts = chooser.strSqlExec();
+    const qint64 total = report.lastYearTotal(accounts, section, Clock::today(), keepResponsive);
+    figure = fromBook(total, report.currenciesOf(accounts));
     return true;
+}
+
+// Every figure of the page is computed for the ratio shown: nothing of an
+// earlier calculation or another ratio stays.
+void clearFigures(MainWindow &w)
+{
+    w.lab_totalass_2->clear();
+    w.lab_expense_2->clear();
+    w.lab_cr_2->clear();
 }
 
 } // namespace
@@ -73,9 +150,9 @@ void MainWindow::on_tView_analmenu_clicked(const QModelIndex &index)
         ratioMode = 0;
         lab_currentratio->setText(tr("This calculation requires two sources of data: Total assets and last year's "
                                      "cash flow statement"));
-        lab_tip->setText(tr("If there is no cash flow last year's accounts,please in the <Annual Expenditure> text "
-                            "box enter total amount of  last year. If you have cash flow last year's accounts, "
-                            "then confirm that the value is -1."));
+        lab_tip->setText(tr("If there is no cash flow last year's accounts, enter last year's total expenditure in "
+                            "the <Annual Expenditure> text box. If you have cash flow last year's accounts, leave "
+                            "the box empty: the expenditure is then computed from the accounts you choose."));
         lab_totalass->setText(tr("Total assets:"));
         lab_expense->setText(tr("Annual expenditure:"));
         lab_cr->setText(tr("Current ratio :"));
@@ -83,9 +160,9 @@ void MainWindow::on_tView_analmenu_clicked(const QModelIndex &index)
     case 1:
         ratioMode = 1;
         lab_currentratio->setText(tr("This calculation requires:Debit and Credit account."));
-        lab_tip->setText(tr("If there is no Debit and Credit accounts, please In <Total debit> text box to enter "
-                            "your amount of total debit. If you have Debit and Credit accounts, then confirm that "
-                            "the value is -1."));
+        lab_tip->setText(tr("If there is no Debit and Credit accounts, enter your total debit in the <Total debit> "
+                            "text box. If you have Debit and Credit accounts, leave the box empty: the debit is "
+                            "then computed from your accounts."));
         lab_totalass->setText(tr("Total assets:"));
         lab_expense->setText(tr("Total debit:"));
         lab_cr->setText(tr("Asset liability ratio :"));
@@ -93,9 +170,9 @@ void MainWindow::on_tView_analmenu_clicked(const QModelIndex &index)
     case 2:
         ratioMode = 2;
         lab_currentratio->setText(tr("This calculation requires:last year's cash flow statement."));
-        lab_tip->setText(tr("If there is no cash flow last year's accounts,please in the <Annual income> text box "
-                            "enter total amount of  last year. If you have cash flow last year's accounts, then "
-                            "confirm that the value is -1."));
+        lab_tip->setText(tr("If there is no cash flow last year's accounts, enter last year's total income in the "
+                            "<Annual income> text box. If you have cash flow last year's accounts, leave the box "
+                            "empty: the income is then computed from the accounts you choose."));
         lab_totalass->setText(tr("Total debit:"));
         lab_expense->setText(tr("Annual income:"));
         lab_cr->setText(tr("Debt to Income ratio:"));
@@ -103,6 +180,7 @@ void MainWindow::on_tView_analmenu_clicked(const QModelIndex &index)
     default:
         return;
     }
+    clearFigures(*this);
     sWidget_analysis->setCurrentIndex(0);
 }
 
@@ -125,28 +203,34 @@ void MainWindow::on_pBtn_calculate_clicked()
 
 void MainWindow::currentratio()
 {
+    clearFigures(*this);
     RatioReport report(dataBase, &log);
     lab_currentratio->setText(
         tr("Start calculating your total assets(Does not include funds of  Debit and Credit accounts)..."));
-    const qint64 assets = report.totalAssets(keepResponsive);
-    lab_totalass_2->setText(ReportFormat::amount(assets));
+    QStringList currencies;
+    const qint64 assetCents = report.totalAssets(keepResponsive, &currencies);
+    const Figure assets = fromBook(assetCents, currencies);
+    lab_totalass_2->setText(textOf(assets));
 
     lab_currentratio->setText(tr("Calculate last year's cash flow statement ..."));
-    qint64 expenditure = 0;
-    if (asksComputed(lEdit_annelexp)) {
-        if (!lastYearTotal(*this, ReportRow::Expense, expenditure))
-            return;
-    } else {
-        expenditure = typedAmount(lEdit_annelexp);
-    }
-    lab_expense_2->setText(ReportFormat::amount(expenditure));
+    Figure expenditure;
+    if (!typedFigure(lEdit_annelexp, tr("Annual expenditure"), expenditure)
+        && !lastYearFigure(*this, ReportRow::Expense, expenditure))
+        return;
+    lab_expense_2->setText(textOf(expenditure));
 
-    const RatioValue value = RatioReport::currentRatio(assets, expenditure);
+    const QString why = whyNoRatio(assets, expenditure);
+    if (!why.isEmpty()) {
+        lab_cr_2->setText(unknown);
+        lab_currentratio->setText(why);
+        return;
+    }
+    const RatioValue value = RatioReport::currentRatio(assets.cents, expenditure.cents);
     if (!value.defined) {
-        lab_cr_2->setText(QStringLiteral("-"));
+        lab_cr_2->setText(unknown);
         lab_currentratio->setText(tr("The annual expenditure is 0, so the current ratio can not be calculated. "
                                      "Enter last year's total expenditure in the <Annual Expenditure> text box, "
-                                     "or record last year's expenses in your accounts and leave -1 there."));
+                                     "or record last year's expenses in your accounts and leave the box empty."));
         return;
     }
     lab_currentratio->setText(
@@ -157,20 +241,32 @@ void MainWindow::currentratio()
 
 void MainWindow::assetliabilityratio()
 {
+    clearFigures(*this);
     RatioReport report(dataBase, &log);
     lab_currentratio->setText(
         tr("Start calculating your total assets(Does not include funds of  Debit and Credit accounts)..."));
-    const qint64 assets = report.totalAssets(keepResponsive);
-    lab_totalass_2->setText(ReportFormat::amount(assets));
+    QStringList currencies;
+    const qint64 assetCents = report.totalAssets(keepResponsive, &currencies);
+    const Figure assets = fromBook(assetCents, currencies);
+    lab_totalass_2->setText(textOf(assets));
 
     lab_currentratio->setText(tr("Calculate total debit ..."));
-    const qint64 debt = asksComputed(lEdit_totaldebit) ? report.totalDebt(keepResponsive)
-                                                        : typedAmount(lEdit_totaldebit);
-    lab_expense_2->setText(ReportFormat::amount(debt));
+    Figure debt;
+    if (!typedFigure(lEdit_totaldebit, tr("Total debit"), debt)) {
+        const qint64 debtCents = report.totalDebt(keepResponsive, &currencies);
+        debt = fromBook(debtCents, currencies);
+    }
+    lab_expense_2->setText(textOf(debt));
 
-    const RatioValue value = RatioReport::assetLiabilityRatio(assets, debt);
+    const QString why = whyNoRatio(assets, debt);
+    if (!why.isEmpty()) {
+        lab_cr_2->setText(unknown);
+        lab_currentratio->setText(why);
+        return;
+    }
+    const RatioValue value = RatioReport::assetLiabilityRatio(assets.cents, debt.cents);
     if (!value.defined) {
-        lab_cr_2->setText(QStringLiteral("-"));
+        lab_cr_2->setText(unknown);
         lab_currentratio->setText(tr("The total assets are 0, so the asset liability ratio can not be calculated. "
                                      "Record the balances of your cash, passbook, bank card or other accounts "
                                      "first."));
@@ -184,28 +280,36 @@ void MainWindow::assetliabilityratio()
 
 void MainWindow::debttoIncomeratio()
 {
+    clearFigures(*this);
     RatioReport report(dataBase, &log);
     lab_currentratio->setText(tr("Start calculating your total debit..."));
-    const qint64 debt = asksComputed(lEdit_totaldebit) ? report.totalDebt(keepResponsive)
-                                                        : typedAmount(lEdit_totaldebit);
-    lab_totalass_2->setText(ReportFormat::amount(debt));
+    Figure debt;
+    if (!typedFigure(lEdit_totaldebit, tr("Total debit"), debt)) {
+        QStringList currencies;
+        const qint64 debtCents = report.totalDebt(keepResponsive, &currencies);
+        debt = fromBook(debtCents, currencies);
+    }
+    lab_totalass_2->setText(textOf(debt));
 
     lab_currentratio->setText(tr("Calculate Annual Income ..."));
-    qint64 income = 0;
-    if (asksComputed(lEdit_annualincome)) {
-        if (!lastYearTotal(*this, ReportRow::Income, income))
-            return;
-    } else {
-        income = typedAmount(lEdit_annualincome);
-    }
-    lab_expense_2->setText(ReportFormat::amount(income));
+    Figure income;
+    if (!typedFigure(lEdit_annualincome, tr("Annual income"), income)
+        && !lastYearFigure(*this, ReportRow::Income, income))
+        return;
+    lab_expense_2->setText(textOf(income));
 
-    const RatioValue value = RatioReport::debtToIncomeRatio(debt, income);
+    const QString why = whyNoRatio(debt, income);
+    if (!why.isEmpty()) {
+        lab_cr_2->setText(unknown);
+        lab_currentratio->setText(why);
+        return;
+    }
+    const RatioValue value = RatioReport::debtToIncomeRatio(debt.cents, income.cents);
     if (!value.defined) {
-        lab_cr_2->setText(QStringLiteral("-"));
+        lab_cr_2->setText(unknown);
         lab_currentratio->setText(tr("The annual income is 0, so the debt to income ratio can not be calculated. "
                                      "Enter last year's total income in the <Annual income> text box, or record "
-                                     "last year's income in your accounts and leave -1 there."));
+                                     "last year's income in your accounts and leave the box empty."));
         return;
     }
     if (value.ratio < 0.3)

@@ -1,5 +1,7 @@
 #include "reports/balancesheetreport.h"
 
+#include <QHash>
+
 #include "store/database.h"
 #include "store/money.h"
 
@@ -51,6 +53,7 @@ ReportTable BalanceSheetReport::compute(const ReportProgress &progress)
 
     const QStringList names = store.accnamelist();
     const QStringList types = store.accnametypeidlist();
+    const QStringList currencies = store.acccurrencycodelist();
     const int count = qMin(names.size(), types.size());
     int steps = 0;
     for (int i = 0; i < count; ++i)
@@ -62,31 +65,48 @@ ReportTable BalanceSheetReport::compute(const ReportProgress &progress)
             progress(done, steps);
     };
 
-    table.rows << heading(ReportRow::Assets, tr("Assets"), table.columnLabels);
-    qint64 assets = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!isAsset(types.at(i)))
-            continue;
-        const qint64 balance = Money::toCents(store.readbalance(names.at(i), 0));
-        assets += balance;
-        table.rows << figures(ReportRow::Item, ReportRow::Assets, names.at(i), {balance, assets});
+    // Amounts of different currencies are never added: every running total
+    // and every total is one currency's, in the order the currencies first
+    // appear.
+    QStringList order;
+    QHash<QString, qint64> assets;
+    QHash<QString, qint64> liabilities;
+    auto item = [&](ReportRow::Section section, int i, qint64 amount, QHash<QString, qint64> &totals) {
+        const QString currency = currencies.value(i);
+        if (!order.contains(currency))
+            order << currency;
+        totals[currency] += amount;
+        ReportRow row = figures(ReportRow::Item, section, names.at(i), {amount, totals.value(currency)});
+        row.currency = currency;
+        table.rows << row;
         step();
-    }
+    };
+
+    table.rows << heading(ReportRow::Assets, tr("Assets"), table.columnLabels);
+    for (int i = 0; i < count; ++i)
+        if (isAsset(types.at(i)))
+            item(ReportRow::Assets, i, Money::toCents(store.readbalance(names.at(i), 0)), assets);
 
     table.rows << heading(ReportRow::Liabilities, tr("Liabilities"), {tr("Amount"), tr("Total")});
-    qint64 liabilities = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!isLiability(types.at(i)))
-            continue;
-        const qint64 owed = Money::toCents(store.accountdebt(names.at(i), types.at(i).toInt()));
-        liabilities += owed;
-        table.rows << figures(ReportRow::Item, ReportRow::Liabilities, names.at(i), {owed, liabilities});
-        step();
-    }
+    for (int i = 0; i < count; ++i)
+        if (isLiability(types.at(i)))
+            item(ReportRow::Liabilities, i, Money::toCents(store.accountdebt(names.at(i), types.at(i).toInt())),
+                 liabilities);
 
     table.rows << heading(ReportRow::NetWorth, tr("Net Worth"), {tr("Amount"), tr("Total")});
-    table.rows << figures(ReportRow::Total, ReportRow::Assets, tr("Total Assets"), {assets});
-    table.rows << figures(ReportRow::Total, ReportRow::Liabilities, tr("Total Liabilities"), {liabilities});
-    table.rows << figures(ReportRow::GrandTotal, ReportRow::NetWorth, tr("Net Worth"), {assets - liabilities});
+    // A book without accounts still shows its (zero) totals.
+    if (order.isEmpty())
+        order << QString();
+    for (const QString &currency : order) {
+        const qint64 a = assets.value(currency);
+        const qint64 l = liabilities.value(currency);
+        QList<ReportRow> totals{figures(ReportRow::Total, ReportRow::Assets, tr("Total Assets"), {a}),
+                                figures(ReportRow::Total, ReportRow::Liabilities, tr("Total Liabilities"), {l}),
+                                figures(ReportRow::GrandTotal, ReportRow::NetWorth, tr("Net Worth"), {a - l})};
+        for (ReportRow &row : totals) {
+            row.currency = currency;
+            table.rows << row;
+        }
+    }
     return table;
 }

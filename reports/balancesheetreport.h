@@ -18,10 +18,13 @@ public:
     explicit BalanceSheetReport(Database &store);
 
     // Rows in this order: heading "Assets"; one item per asset account
-    // (balance, running total); heading "Liabilities"; one item per liability
-    // (amount owed, running total); heading "Net Worth"; the totals "Total
-    // Assets" and "Total Liabilities" (one figure each); "Net Worth" (assets
-    // minus liabilities). Accounts come in the order of their properties.
+    // (balance, running total of its currency); heading "Liabilities"; one
+    // item per liability (amount owed, running total of its currency);
+    // heading "Net Worth"; then for each currency, in the order it first
+    // appears, the totals "Total Assets" and "Total Liabilities" (one figure
+    // each) and "Net Worth" (assets minus liabilities). Every row carries the
+    // currency code of its account. Accounts come in the order of their
+    // properties.
     // Assets are all accounts but credit cards; a debit-and-credit account
     // counts its receivable side among the assets and its payable side among
     // the liabilities, a credit card what is owed on it.

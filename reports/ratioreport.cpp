@@ -25,20 +25,30 @@ RatioReport::RatioReport(Database &store, Logfile *log)
 {
 }
 
-qint64 RatioReport::bookTotal(bool debts, const ReportProgress &progress)
+qint64 RatioReport::bookTotal(bool debts, const ReportProgress &progress, QStringList *currencies)
 {
     const QStringList names = store.accnamelist();
     const QStringList types = store.accnametypeidlist();
+    const QStringList codes = store.acccurrencycodelist();
     const int count = qMin(names.size(), types.size());
     qint64 total = 0;
+    auto counted = [&](int i) {
+        if (currencies && !currencies->contains(codes.value(i)))
+            *currencies << codes.value(i);
+    };
+    if (currencies)
+        currencies->clear();
     for (int i = 0; i < count; ++i) {
         const QString &type = types.at(i);
         const bool payable = type == QLatin1String("3") || type == QLatin1String("4");
         if (type != QLatin1String("99")) {
-            if (debts && payable)
+            if (debts && payable) {
                 total += Money::toCents(store.accountdebt(names.at(i), type.toInt()));
-            else if (!debts && !payable)
+                counted(i);
+            } else if (!debts && !payable) {
                 total += Money::toCents(store.readbalance(names.at(i), 0));
+                counted(i);
+            }
         }
         if (progress)
             progress(i + 1, count);
@@ -46,14 +56,27 @@ qint64 RatioReport::bookTotal(bool debts, const ReportProgress &progress)
     return total;
 }
 
-qint64 RatioReport::totalAssets(const ReportProgress &progress)
+qint64 RatioReport::totalAssets(const ReportProgress &progress, QStringList *currencies)
 {
-    return bookTotal(false, progress);
+    return bookTotal(false, progress, currencies);
 }
 
-qint64 RatioReport::totalDebt(const ReportProgress &progress)
+qint64 RatioReport::totalDebt(const ReportProgress &progress, QStringList *currencies)
 {
-    return bookTotal(true, progress);
+    return bookTotal(true, progress, currencies);
+}
+
+QStringList RatioReport::currenciesOf(const QStringList &accounts)
+{
+    const QStringList names = store.accnamelist();
+    const QStringList codes = store.acccurrencycodelist();
+    QStringList found;
+    for (const QString &account : accounts) {
+        const int i = names.indexOf(account);
+        if (i > 0 && !found.contains(codes.value(i)))
+            found << codes.value(i);
+    }
+    return found;
 }
 
 qint64 RatioReport::lastYearTotal(const QStringList &accounts, ReportRow::Section section, const QDate &today,

@@ -17,11 +17,14 @@ public:
     explicit RatioReport(Database &store, Logfile *log = nullptr);
 
     // Balances of every account but credit cards and debit-and-credit
-    // accounts.
-    qint64 totalAssets(const ReportProgress &progress = {});
+    // accounts. The currency codes of the accounts counted go to currencies
+    // when given: a total over several of them is no amount to show.
+    qint64 totalAssets(const ReportProgress &progress = {}, QStringList *currencies = nullptr);
     // What is owed on credit cards plus the payable side of debit-and-credit
-    // accounts.
-    qint64 totalDebt(const ReportProgress &progress = {});
+    // accounts; currencies as for totalAssets().
+    qint64 totalDebt(const ReportProgress &progress = {}, QStringList *currencies = nullptr);
+    // The distinct currency codes of the named accounts.
+    QStringList currenciesOf(const QStringList &accounts);
     // Income or expenditure (section Income or Expense) of the accounts in
     // the calendar year before today's: the year total of the annual
     // statistics' "Total income" or "Total expense" row.
@@ -36,7 +39,7 @@ public:
     static RatioValue debtToIncomeRatio(qint64 debt, qint64 income);
 
 private:
-    qint64 bookTotal(bool debts, const ReportProgress &progress);
+    qint64 bookTotal(bool debts, const ReportProgress &progress, QStringList *currencies);
 
     Database &store;
     Logfile *log;

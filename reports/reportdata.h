@@ -21,7 +21,9 @@ struct ReportRow {
         Total,      // the total of one section
         GrandTotal, // the result of the whole report
     };
-    enum Section { NoSection, Income, Expense, Assets, Liabilities, NetWorth };
+    // Transfers: the movements between the book's own accounts, which are
+    // neither income nor expense.
+    enum Section { NoSection, Income, Expense, Assets, Liabilities, NetWorth, Transfers };
 
     Kind kind = Item;
     Section section = NoSection;
@@ -31,6 +33,9 @@ struct ReportRow {
     QList<qint64> cells;
     // The column captions of a heading row.
     QStringList captions;
+    // The currency code of the figures; empty where the report does not
+    // know it.
+    QString currency;
 };
 
 struct ReportTable {
@@ -42,6 +47,9 @@ struct ReportTable {
     // Captions of the figure columns, in order (periods, then "All Year").
     QStringList columnLabels;
     QList<ReportRow> rows;
+    // The currencies of the accounts a report covers, in the order their
+    // rows come; rows of different currencies are never added up.
+    QStringList currencies;
 
     // Index of the first row of that label and kind from `from` on; -1 when
     // there is none.

@@ -4,7 +4,6 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QVector>
-#include <cstdlib>
 
 #include "reports/reportformat.h"
 
@@ -24,10 +23,31 @@ void write(QTextTable *table, int row, int column, const QString &text, const QT
     cell.firstCursorPosition().insertText(text, textFormat);
 }
 
-void writeTexts(QTextTable *table, int row, const QStringList &texts, const QTextCharFormat &format)
+// Amounts stand right-aligned, so that their decimal signs line up.
+void writeAmount(QTextTable *table, int row, int column, const QString &text, const QTextCharFormat &cellFormat,
+                 const QTextCharFormat &textFormat = ReportFormat::body())
 {
-    for (int column = 0; column < texts.size(); ++column)
-        table->cellAt(row, column).firstCursorPosition().insertText(texts.at(column), format);
+    QTextTableCell cell = table->cellAt(row, column);
+    cell.setFormat(cellFormat);
+    QTextCursor cursor = cell.firstCursorPosition();
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setAlignment(Qt::AlignRight);
+    cursor.setBlockFormat(block);
+    cursor.insertText(text, textFormat);
+}
+
+void writeTexts(QTextTable *table, int row, const QStringList &texts, const QTextCharFormat &format,
+                int firstAmount = -1)
+{
+    for (int column = 0; column < texts.size(); ++column) {
+        QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+        if (firstAmount >= 0 && column >= firstAmount) {
+            QTextBlockFormat block = cursor.blockFormat();
+            block.setAlignment(Qt::AlignRight);
+            cursor.setBlockFormat(block);
+        }
+        cursor.insertText(texts.at(column), format);
+    }
 }
 
 QVector<int> columnWidths(ReportTable::Period period)
@@ -49,6 +69,11 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
     using ReportFormat::cell;
     const int figures = report.columnLabels.size();
     const int yearColumn = figures + 1;
+    // With accounts of several currencies every amount names its own.
+    const bool severalCurrencies = report.currencies.size() > 1;
+    auto amount = [severalCurrencies](const ReportRow &row, int c) {
+        return ReportFormat::amount(row.cells.at(c), severalCurrencies ? row.currency : QString());
+    };
 
     // The table is built before a browser shows it: a shown document lays the
     // whole table out again after every change.
@@ -92,14 +117,15 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
             table->cellAt(r, 0).setFormat(cell(ReportFormat::C));
             write(table, r, 1, row.label, cell(income ? ReportFormat::D : ReportFormat::E));
             for (int c = 0; c < row.cells.size() && c < figures; ++c)
-                write(table, r, c + 2, ReportFormat::amount(row.cells.at(c)),
-                      cell(c + 2 == yearColumn ? ReportFormat::F : income ? ReportFormat::A : ReportFormat::B));
+                writeAmount(table, r, c + 2, amount(row, c),
+                            cell(c + 2 == yearColumn ? ReportFormat::F : income ? ReportFormat::A : ReportFormat::B));
             break;
         }
         case ReportRow::Total:
         case ReportRow::GrandTotal: {
             const bool grand = row.kind == ReportRow::GrandTotal;
-            if (!grand) {
+            const bool incomeOrExpense = row.section == ReportRow::Income || row.section == ReportRow::Expense;
+            if (!grand && incomeOrExpense) {
                 // The section's label runs down one merged cell beside its rows.
                 const int lastRow = table->rows() - 1;
                 if (lastRow >= sectionStart) {
@@ -116,13 +142,20 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
             const QTextCharFormat labelCell = cell(grand ? ReportFormat::G : ReportFormat::F);
             write(table, r, 0, row.label, labelCell, ReportFormat::heading(11));
             for (int c = 0; c < row.cells.size() && c < figures; ++c)
-                write(table, r, c + 2, ReportFormat::amount(row.cells.at(c)),
-                      cell(c + 2 == yearColumn || grand ? ReportFormat::G : ReportFormat::F));
+                writeAmount(table, r, c + 2, amount(row, c),
+                            cell(c + 2 == yearColumn || grand ? ReportFormat::G : ReportFormat::F));
             sectionStart = table->rows();
             break;
         }
-        case ReportRow::Heading:
+        case ReportRow::Heading: {
+            // A section of its own below the result: its caption across the
+            // whole table.
+            const int r = appendRow(table);
+            table->mergeCells(r, 0, 1, figures + 2);
+            write(table, r, 0, row.label, cell(ReportFormat::C), ReportFormat::heading(11));
+            sectionStart = table->rows();
             break;
+        }
         }
     }
     return document;
@@ -146,26 +179,22 @@ QTextDocument *ReportDocument::balanceSheet(const ReportTable &report, QObject *
         // The table starts with one row, which the first heading fills.
         const int r = firstRow ? 0 : appendRow(table);
         firstRow = false;
-        const qint64 first = row.cells.value(0);
+        const QString first = ReportFormat::amount(row.cells.value(0), row.currency);
         switch (row.kind) {
         case ReportRow::Heading:
             writeTexts(table, r, QStringList{row.label} + row.captions, heading);
             break;
         case ReportRow::Item:
-            writeTexts(table, r, {row.label, ReportFormat::amount(first), ReportFormat::amount(row.cells.value(1))},
-                       body);
+            writeTexts(table, r, {row.label, first, ReportFormat::amount(row.cells.value(1), row.currency)}, body,
+                       1);
             break;
         case ReportRow::Total:
-            // Liabilities get one minus sign in front, whatever the amount's
-            // own sign.
-            writeTexts(table, r,
-                       {row.label, row.section == ReportRow::Liabilities
-                                       ? QStringLiteral("-") + ReportFormat::amount(std::llabs(first))
-                                       : ReportFormat::amount(first)},
-                       body);
+            // Every amount keeps its own sign: what is owed is positive, a
+            // card paid beyond its debt negative.
+            writeTexts(table, r, {row.label, first}, body, 1);
             break;
         case ReportRow::GrandTotal:
-            writeTexts(table, r, {row.label, QString(), ReportFormat::amount(first)}, body);
+            writeTexts(table, r, {row.label, QString(), first}, body, 1);
             break;
         }
     }

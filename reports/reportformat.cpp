@@ -4,7 +4,7 @@
 #include <QTextTable>
 #include <QTextTableCellFormat>
 
-#include "store/money.h"
+#include "support/moneyformat.h"
 
 namespace ReportFormat {
 
@@ -50,9 +50,9 @@ QString number(double value)
     return QString::number(value, 'g', 6);
 }
 
-QString amount(qint64 cents)
+QString amount(qint64 cents, const QString &currency)
 {
-    return number(Money::fromCents(cents));
+    return MoneyFormat::withCurrency(cents, currency);
 }
 
 QString cellText(const QTextTableCell &cell)

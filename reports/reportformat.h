@@ -20,10 +20,11 @@ QTextCharFormat body();
 QTextCharFormat cell(Cell which);
 // Centred table with solid borders.
 QTextTableFormat table();
-// Amounts: general format, 6 significant digits (2500000 is 2.5e+06).
+// Ratios and other plain numbers: general format, 6 significant digits.
 QString number(double value);
-// An amount in cents, written as number() writes it.
-QString amount(qint64 cents);
+// An amount in cents, as every amount is shown (MoneyFormat, the default
+// locale), with its currency code after it when one is given.
+QString amount(qint64 cents, const QString &currency = QString());
 // The text of a table cell, paragraphs separated by "\n".
 QString cellText(const QTextTableCell &cell);
 

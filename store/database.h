@@ -143,6 +143,27 @@ public:
     bool groupmonthsums(const QString &accountTable, const QString &from, const QString &to,
                         QList<GroupMonthSum> &sums);
 
+    // Cents of one account table summed per category, month (1..12) and
+    // partner, over the stamps from `from` up to but not including `to`, in
+    // one statement. The partner is the other account of a linked row when
+    // that account is in the book, empty for a row that stands alone. The fee
+    // is the card layout's Fee column, 0 elsewhere. False when it fails
+    // (logged).
+    struct FlowSum {
+        int category;
+        int hierarchy;
+        int month;
+        QString partner;
+        qint64 income;
+        qint64 expense;
+        qint64 fee;
+    };
+    bool flowsums(const QString &accountTable, const QString &from, const QString &to, QList<FlowSum> &sums);
+    // The currency code of every account, aligned with accnamelist(): an
+    // empty entry, then one code per account in Vek_AccProp.ID order (empty
+    // when the currency is unknown).
+    QStringList acccurrencycodelist();
+
     // --- Persons, banks and logos -------------------------------------------
     bool personnew(const QString &name, const QString &relation);
     bool personmodify(const QString &name, const QString &relation, int id);

@@ -1,8 +1,6 @@
 #include "store/money.h"
 
-#include <QLocale>
 #include <QRegularExpression>
-#include <cmath>
 
 namespace Money {
 
@@ -83,39 +81,6 @@ QString problemText(Problem problem, const QString &fieldName)
         break;
     }
     return QCoreApplication::translate("Money", "\n%1: %2").arg(fieldName, why);
-}
-
-qint64 toCents(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    if (std::fabs(value) >= 1e15)
-        return qint64(std::llround(value * 100.0));
-    // Round the decimal the double stands for (0.285 is 0.28499999... in
-    // binary, but was typed as 0.285): its shortest text, half away from zero.
-    const QString text = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
-    const int point = text.indexOf(QLatin1Char('.'));
-    const QString whole = point < 0 ? text : text.left(point);
-    QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    const bool up = fraction.size() > 2 && fraction.at(2) >= QLatin1Char('5');
-    fraction = fraction.left(2).leftJustified(2, QLatin1Char('0'));
-    qint64 cents = whole.toLongLong() * 100 + fraction.toLongLong() + (up ? 1 : 0);
-    return value < 0 ? -cents : cents;
-}
-
-QString centsText(qint64 cents)
-{
-    const bool negative = cents < 0;
-    const quint64 a = negative ? quint64(-cents) : quint64(cents);
-    QString text = QString::number(a / 100);
-    const int c = int(a % 100);
-    if (c != 0) {
-        text += QLatin1Char('.');
-        text += c % 10 == 0 ? QString::number(c / 10) : QString::number(c).rightJustified(2, QLatin1Char('0'));
-    }
-    if (negative && a != 0)
-        text.prepend(QLatin1Char('-'));
-    return text;
 }
 
 } // namespace Money

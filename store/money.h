@@ -5,15 +5,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "support/cents.h"
+
 // Amounts of money as the program holds them: whole cents in a 64-bit
 // integer. Every amount a user types passes through parseAmount(), every
 // amount the store writes through roundToCents(), so what is stored is exactly
 // what was typed and a column of cents adds up exactly.
 namespace Money {
-
-// The largest absolute amount the program accepts: one trillion. Every cent
-// up to it is held exactly by a double, so stored REAL values keep the cent.
-constexpr qint64 maxCents = Q_INT64_C(100000000000000);
 
 enum class Problem {
     None,
@@ -34,14 +32,8 @@ Problem parseInteger(const QString &text, qint64 *value);
 // The message for a refused field, naming it: "Opening balance: ...".
 QString problemText(Problem problem, const QString &fieldName);
 
-// Nearest cent of a double (half away from zero), and back.
-qint64 toCents(double value);
-inline double fromCents(qint64 cents) { return double(cents) / 100.0; }
-inline double roundToCents(double value) { return fromCents(toCents(value)); }
-
-// Plain C-locale text of an amount as the store binds it: "12.5", "-0.1",
-// "100", never "-0" nor an exponent.
-QString centsText(qint64 cents);
+// maxCents, toCents(), fromCents(), roundToCents() and centsText() come
+// from support/cents.h.
 
 } // namespace Money
 

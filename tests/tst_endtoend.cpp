@@ -215,6 +215,8 @@ void TestEndToEnd::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
     Clock::setNow(QDateTime::fromString(now, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    // Amounts are shown in the locale's form: the plain one here.
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestEndToEnd::cleanup()
@@ -515,7 +517,7 @@ void TestEndToEnd::wholeProgram()
                   + w.lab_cr_2->text();
     // Debt to income with the debt from the book and the income typed in.
     w.on_tView_analmenu_clicked(ratioMenu.index(2, 0));
-    w.lEdit_totaldebit->setText(QStringLiteral("-1"));
+    w.lEdit_totaldebit->clear();
     w.lEdit_annualincome->setText(QStringLiteral("9800"));
     auto incomeChooser = chooseAccounts({QStringLiteral("Wallet")});
     w.pBtn_calculate->click();
@@ -564,20 +566,20 @@ void TestEndToEnd::wholeProgram()
 
     // Monthly: food in June is 30 + 15 (wallet); wages in June 200 + 40
     // imported (purse).
-    QCOMPARE(monthlyFood, QStringLiteral("0,0,0,0,0,45,0,0,0,0,0,0,45"));
-    QCOMPARE(monthlyWages, QStringLiteral("0,0,0,0,0,240,0,0,0,0,0,0,240"));
-    QCOMPARE(quarterlyFood, QStringLiteral("0,45,0,0,45"));
-    QCOMPARE(annualFood, QStringLiteral("45,45"));
+    QCOMPARE(monthlyFood, QStringLiteral("0.00,0.00,0.00,0.00,0.00,45.00,0.00,0.00,0.00,0.00,0.00,0.00,45.00"));
+    QCOMPARE(monthlyWages, QStringLiteral("0.00,0.00,0.00,0.00,0.00,240.00,0.00,0.00,0.00,0.00,0.00,0.00,240.00"));
+    QCOMPARE(quarterlyFood, QStringLiteral("0.00,45.00,0.00,0.00,45.00"));
+    QCOMPARE(annualFood, QStringLiteral("45.00,45.00"));
 
     // Balance sheet: assets 0 + 355 + 1300 + 1700 + 320 = 3675 (the loans
     // lent nothing out); liabilities Visa 80 + Loans 900 = 980; net 2695.
-    QVERIFY2(sheetRows.contains(QStringLiteral("Total Assets|3675|")), qPrintable(sheetRows.join('\n')));
-    QVERIFY2(sheetRows.contains(QStringLiteral("Total Liabilities|-980|")), qPrintable(sheetRows.join('\n')));
-    QVERIFY2(sheetRows.contains(QStringLiteral("Net Worth||2695")), qPrintable(sheetRows.join('\n')));
+    QVERIFY2(sheetRows.contains(QStringLiteral("Total Assets|3675.00 RMB|")), qPrintable(sheetRows.join('\n')));
+    QVERIFY2(sheetRows.contains(QStringLiteral("Total Liabilities|980.00 RMB|")), qPrintable(sheetRows.join('\n')));
+    QVERIFY2(sheetRows.contains(QStringLiteral("Net Worth||2695.00 RMB")), qPrintable(sheetRows.join('\n')));
 
     // Ratios: 3675 / (7350 / 12) = 6 months; 980 / 3675 = 0.266667;
     // 980 / 9800 = 0.1.
-    QCOMPARE(ratios, (QStringList{"3675|7350|6 (Month)", "3675|980|0.266667", "980|9800|0.1"}));
+    QCOMPARE(ratios, (QStringList{"3675.00|7350.00|6 (Month)", "3675.00|980.00|0.266667", "980.00|9800.00|0.1"}));
 }
 
 QTEST_MAIN(TestEndToEnd)

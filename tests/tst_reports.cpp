@@ -119,12 +119,15 @@ private slots:
     void typedRatios();
     void ratiosFromBook();
     void ratioChooserCancelled();
+    void ratioOverSeveralCurrencies();
 };
 
 void TestReports::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
     Clock::setNow(QDateTime(QDate(2011, 6, 15), QTime(12, 0)));
+    // Amounts are shown in the locale's form: the plain one here.
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestReports::cleanup()
@@ -203,12 +206,16 @@ void TestReports::emptySelectionGivesZeros()
     QVERIFY(table);
     QCOMPARE(table->columns(), 4);
     QCOMPARE(text(table, 0, 2), QStringLiteral("2011 Year"));
-    for (int r = 1; r < table->rows(); ++r)
+    for (int r = 1; r < table->rows(); ++r) {
+        if (table->cellAt(r, 0).columnSpan() == table->columns())
+            continue; // the caption of the transfers and loans
         for (int c = 2; c < 4; ++c)
-            QCOMPARE(text(table, r, c), QStringLiteral("0"));
+            QCOMPARE(text(table, r, c), QStringLiteral("0.00"));
+    }
     QVERIFY(rowNamed(table, QStringLiteral("Total income")) > 0);
     QVERIFY(rowNamed(table, QStringLiteral("Total expense")) > 0);
-    QCOMPARE(rowNamed(table, QStringLiteral("Total")), table->rows() - 1);
+    QCOMPARE(rowNamed(table, QStringLiteral("Total")), rowNamed(table, QStringLiteral("Total expense")) + 1);
+    QCOMPARE(rowNamed(table, QStringLiteral("Change in balances")), table->rows() - 1);
     QVERIFY(w.pBar_Evnt->isHidden());
 }
 
@@ -217,7 +224,8 @@ void TestReports::monthlyTable()
     TestBook book;
     QVERIFY(addAccount(kCash, 0));
     QVERIFY(addAccount(QStringLiteral("Bank"), 2));
-    // Reserved income categories of both accounts share the Deposit row.
+    // Reserved income categories share the Deposit row; the loans (Borrow,
+    // Receivables) are no income but movements of their own.
     addRecord(kCash, QStringLiteral("2010-01-05 09:00:00"), 0, 100, 0);  // Deposit
     addRecord(QStringLiteral("Bank"), QStringLiteral("2010-01-20 09:00:00"), 7, 50, 0); // Borrow
     addRecord(kCash, QStringLiteral("2010-02-01 00:00:00"), 6, 10, 0);   // Receivables, at the boundary
@@ -255,39 +263,52 @@ void TestReports::monthlyTable()
     QCOMPARE(text(table, 1, 1), QStringLiteral("Deposit"));
     QCOMPARE(rowNamed(table, QStringLiteral("Receivables")), -1);
     QCOMPARE(rowNamed(table, QStringLiteral("Borrow")), -1);
-    QCOMPARE(text(table, 1, 2), QStringLiteral("150"));
-    QCOMPARE(text(table, 1, 3), QStringLiteral("10"));
-    QCOMPARE(text(table, 1, 14), QStringLiteral("160"));
+    QCOMPARE(text(table, 1, 2), QStringLiteral("100.00"));
+    QCOMPARE(text(table, 1, 3), QStringLiteral("0.00"));
+    QCOMPARE(text(table, 1, 14), QStringLiteral("100.00"));
     const int wages = rowNamed(table, QStringLiteral("wages"));
     QCOMPARE(wages, 2);
-    QCOMPARE(text(table, wages, 13), QStringLiteral("1.5e+06"));
+    QCOMPARE(text(table, wages, 13), QStringLiteral("1500000.00"));
     const int totalIncome = rowNamed(table, QStringLiteral("Total income"));
     QCOMPARE(totalIncome, 16);
     QCOMPARE(table->cellAt(1, 0).rowSpan(), 15);
     QCOMPARE(text(table, 1, 0), QStringLiteral(" I \n n \n c \n o \n m\n"));
     QCOMPARE(table->cellAt(totalIncome, 0).columnSpan(), 2);
     QCOMPARE(rowTexts(table, totalIncome).mid(2),
-             (QStringList{"150", "10", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1.5e+06", "1.50016e+06"}));
+             (QStringList{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                          "1500000.00", "1500100.00"}));
 
     // Expense: Withdrawal heads the shared row, food holds its subcategory.
     QCOMPARE(text(table, totalIncome + 1, 1), QStringLiteral("Withdrawal"));
-    QCOMPARE(text(table, totalIncome + 1, 8), QStringLiteral("40"));
+    QCOMPARE(text(table, totalIncome + 1, 8), QStringLiteral("40.00"));
     QCOMPARE(rowNamed(table, QStringLiteral("full meal")), -1);
     const int food = rowNamed(table, QStringLiteral("food"));
     QCOMPARE(food, totalIncome + 2);
     QCOMPARE(rowTexts(table, food).mid(2),
-             (QStringList{"0", "0", "50.5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "50.5"}));
+             (QStringList{"0.00", "0.00", "50.50", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                          "0.00", "50.50"}));
     const int totalExpense = rowNamed(table, QStringLiteral("Total expense"));
     QCOMPARE(totalExpense, totalIncome + 22);
     QCOMPARE(table->cellAt(totalIncome + 1, 0).rowSpan(), 21);
     QCOMPARE(text(table, totalIncome + 1, 0), QStringLiteral(" E \n x \n p \n e \n n \n s \n e \n"));
-    QCOMPARE(text(table, totalExpense, 14), QStringLiteral("90.5"));
+    QCOMPARE(text(table, totalExpense, 14), QStringLiteral("90.50"));
 
-    const int total = table->rows() - 1;
+    const int total = rowNamed(table, QStringLiteral("Total"));
     QCOMPARE(total, totalExpense + 1);
     QCOMPARE(text(table, total, 0), QStringLiteral("Total"));
     QCOMPARE(rowTexts(table, total).mid(2),
-             (QStringList{"150", "10", "-50.5", "0", "0", "0", "-40", "0", "0", "0", "0", "1.5e+06", "1.50007e+06"}));
+             (QStringList{"100.00", "0.00", "-50.50", "0.00", "0.00", "0.00", "-40.00", "0.00", "0.00", "0.00", "0.00",
+                          "1500000.00", "1500009.50"}));
+
+    // Below the result, the loans in their own section; with them the
+    // change in the two accounts' balances.
+    QCOMPARE(text(table, total + 1, 0), QStringLiteral("Transfers and loans"));
+    QCOMPARE(text(table, rowNamed(table, QStringLiteral("Loans lent and collected")), 3), QStringLiteral("10.00"));
+    QCOMPARE(text(table, rowNamed(table, QStringLiteral("Loans borrowed and repaid")), 2), QStringLiteral("50.00"));
+    QCOMPARE(text(table, rowNamed(table, QStringLiteral("Total transfers and loans")), 14), QStringLiteral("60.00"));
+    const int change = rowNamed(table, QStringLiteral("Change in balances"));
+    QCOMPARE(change, table->rows() - 1);
+    QCOMPARE(text(table, change, 14), QStringLiteral("1500069.50"));
 
     // Cell backgrounds.
     QCOMPARE(background(table, wages, 1), QColor(255, 230, 191));
@@ -384,7 +405,7 @@ void TestReports::noIncomeCategory()
     QCOMPARE(text(table, 1, 0), QStringLiteral("Total income"));
     QCOMPARE(table->cellAt(1, 0).columnSpan(), 2);
     QCOMPARE(text(table, 2, 0), QStringLiteral(" E \n x \n p \n e \n n \n s \n e \n"));
-    QCOMPARE(rowTexts(table, table->rows() - 1).mid(2), (QStringList{"0", "-12", "0", "0", "-12"}));
+    QCOMPARE(rowTexts(table, table->rows() - 1).mid(2), (QStringList{"0.00", "-12.00", "0.00", "0.00", "-12.00"}));
 }
 
 void TestReports::balanceSheet_data()
@@ -403,7 +424,7 @@ void TestReports::balanceSheet_data()
                                       {"Total Liabilities", {0}},
                                       {"Net Worth", {250000000}},
                                   }
-                               << "-0";
+                               << "0.00 RMB";
     // Accounts in property order, whatever their names and types; the
     // debit-and-credit account on both sides, the credit card once.
     QTest::newRow("every kind") << 4
@@ -420,7 +441,7 @@ void TestReports::balanceSheet_data()
                                        {"Total Liabilities", {24000}},
                                        {"Net Worth", {250126000}},
                                    }
-                                << "-240";
+                                << "240.00 RMB";
     // Spending on a credit card is a debt: it lowers the net worth.
     QTest::newRow("card spending") << 2
                                    << Lines{
@@ -433,8 +454,8 @@ void TestReports::balanceSheet_data()
                                           {"Total Liabilities", {4000}},
                                           {"Net Worth", {249996000}},
                                       }
-                                   << "-40";
-    // An overpaid card is money the bank owes back: one minus sign only.
+                                   << "40.00 RMB";
+    // An overpaid card is money the bank owes back: a negative liability.
     QTest::newRow("negative liabilities") << 3
                                           << Lines{
                                                  {"Assets", {}},
@@ -446,7 +467,7 @@ void TestReports::balanceSheet_data()
                                                  {"Total Liabilities", {-6000}},
                                                  {"Net Worth", {250006000}},
                                              }
-                                          << "-60";
+                                          << "-60.00 RMB";
 }
 
 void TestReports::balanceSheet()
@@ -485,7 +506,7 @@ void TestReports::balanceSheet()
     QCOMPARE(table->columns(), 3);
     QCOMPARE(table->rows(), rows.size());
     QCOMPARE(table->format().border(), 1.0);
-    QCOMPARE(rowTexts(table, 1), (QStringList{kCash, "2.5e+06", "2.5e+06"}));
+    QCOMPARE(rowTexts(table, 1), (QStringList{kCash, "2500000.00 RMB", "2500000.00 RMB"}));
     QFETCH(QString, liabilities);
     QCOMPARE(rowTexts(table, table->rows() - 2), (QStringList{"Total Liabilities", liabilities, QString()}));
     QVERIFY(w.pBar_Evnt->isHidden());
@@ -517,7 +538,7 @@ void TestReports::pageNavigation()
     QCOMPARE(w.lab_totalass->text(), QStringLiteral("Total debit:"));
     QCOMPARE(w.lab_expense->text(), QStringLiteral("Annual income:"));
     QCOMPARE(w.lab_cr->text(), QStringLiteral("Debt to Income ratio:"));
-    QVERIFY(w.lab_tip->text().contains(QLatin1String("enter total amount of  last year")));
+    QVERIFY(w.lab_tip->text().contains(QLatin1String("leave the box empty")));
     w.on_tView_analmenu_clicked(menu.index(3, 0));
     QCOMPARE(w.ratioMode, 2);
     w.on_tView_analmenu_clicked(menu.index(0, 0));
@@ -578,42 +599,52 @@ void TestReports::typedRatios_data()
                                         "necessary, you can afford more debt!");
     const QString greater = QStringLiteral("Ratio greater than 0.3 means that your ability to repay debt less!");
 
+    const QString notNumber = QStringLiteral(": enter a plain number such as 1234.56 (digits, an optional minus "
+                                             "sign and a point; no letters or grouping signs).");
+    const QString dash = QStringLiteral("\u2014");
+
+    // An empty box is computed from the book; boxes the ratio does not use
+    // are left empty.
     QTest::newRow("current ratio 30 months")
-        << 0 << 30000.0 << "12000" << "-1" << "-1" << "30000" << "12000" << "30 (Month)"
+        << 0 << 30000.0 << "12000" << "" << "" << "30000.00" << "12000.00" << "30 (Month)"
         << "Your liquid assets can afford the cost of 30 months,The data is only for reference!";
     QTest::newRow("current ratio, no expenditure")
-        << 0 << 30000.0 << "0" << "-1" << "-1" << "30000" << "0" << "-"
+        << 0 << 30000.0 << "0" << "" << "" << "30000.00" << "0.00" << dash
         << "The annual expenditure is 0, so the current ratio can not be calculated. Enter last year's total "
            "expenditure in the <Annual Expenditure> text box, or record last year's expenses in your accounts and "
-           "leave -1 there.";
+           "leave the box empty.";
     QTest::newRow("asset liability 1/3")
-        << 1 << 30000.0 << "-1" << "10000" << "-1" << "30000" << "10000" << "0.333333"
+        << 1 << 30000.0 << "" << "10000" << "" << "30000.00" << "10000.00" << "0.333333"
         << "This value is smaller the better, I hope you at a later date where the value decreased. This also "
            "means that every dollar you have 0.333333 debt";
-    // Typed amounts are held at the largest amount the program takes.
-    QTest::newRow("asset liability, huge typed debt")
-        << 1 << 30000.0 << "-1" << "1e20" << "-1" << "30000" << "1e+12" << "3.33333e+07"
-        << "This value is smaller the better, I hope you at a later date where the value decreased. This also "
-           "means that every dollar you have 3.33333e+07 debt";
+    // A typed amount is read as every amount is: no exponents, no more than
+    // the program holds, and -1 is no request to compute it.
+    QTest::newRow("asset liability, exponent typed")
+        << 1 << 30000.0 << "" << "1e20" << "" << "30000.00" << dash << dash
+        << QStringLiteral("Total debit") + notNumber;
+    QTest::newRow("asset liability, beyond the largest amount")
+        << 1 << 30000.0 << "" << "2000000000000" << "" << "30000.00" << dash << dash
+        << "Total debit: the amount is larger than the program can hold exactly (at most 1,000,000,000,000.00).";
+    QTest::newRow("asset liability, -1 typed")
+        << 1 << 30000.0 << "" << "-1" << "" << "30000.00" << dash << dash
+        << "Total debit: the amount must be greater than zero.";
     QTest::newRow("asset liability, no assets")
-        << 1 << 0.0 << "-1" << "10000" << "-1" << "0" << "10000" << "-"
+        << 1 << 0.0 << "" << "10000" << "" << "0.00" << "10000.00" << dash
         << "The total assets are 0, so the asset liability ratio can not be calculated. Record the balances of "
            "your cash, passbook, bank card or other accounts first.";
-    QTest::newRow("debt to income exactly 0.3") << 2 << 0.0 << "-1" << "3000" << "10000" << "3000" << "10000"
+    QTest::newRow("debt to income exactly 0.3") << 2 << 0.0 << "" << "3000" << "10000" << "3000.00" << "10000.00"
                                                 << "0.3" << greater;
-    QTest::newRow("debt to income below 0.3") << 2 << 0.0 << "-1" << " 2999.5" << "10000" << "2999.5"
-                                              << "10000" << "0.29995" << less;
-    QTest::newRow("debt to income 1/3") << 2 << 0.0 << "-1" << "1" << "3" << "1" << "3" << "0.333333"
+    QTest::newRow("debt to income below 0.3") << 2 << 0.0 << "" << " 2999.5" << "10000" << "2999.50"
+                                              << "10000.00" << "0.29995" << less;
+    QTest::newRow("debt to income 1/3") << 2 << 0.0 << "" << "1" << "3" << "1.00" << "3.00" << "0.333333"
                                         << greater;
     QTest::newRow("debt to income, nothing at all")
-        << 2 << 0.0 << "-1" << "0" << "0" << "0" << "0" << "-"
+        << 2 << 0.0 << "" << "0" << "0" << "0.00" << "0.00" << dash
         << "The annual income is 0, so the debt to income ratio can not be calculated. Enter last year's total "
-           "income in the <Annual income> text box, or record last year's income in your accounts and leave -1 "
-           "there.";
-    QTest::newRow("debt to income, unreadable income") << 2 << 0.0 << "-1" << "5" << "abc" << "5" << "0" << "-"
-        << "The annual income is 0, so the debt to income ratio can not be calculated. Enter last year's total "
-           "income in the <Annual income> text box, or record last year's income in your accounts and leave -1 "
-           "there.";
+           "income in the <Annual income> text box, or record last year's income in your accounts and leave the "
+           "box empty.";
+    QTest::newRow("debt to income, unreadable income")
+        << 2 << 0.0 << "" << "5" << "abc" << "5.00" << dash << dash << QStringLiteral("Annual income") + notNumber;
 }
 
 void TestReports::typedRatios()
@@ -669,25 +700,31 @@ void TestReports::ratiosFromBook()
     // Debt: what is owed on the card and the payable side of the debit-and-credit
     // account; income: last year's wages and Deposit of the cash account.
     w.on_tView_analmenu_clicked(menu.index(2, 0));
-    w.lEdit_totaldebit->setText(QStringLiteral(" -1 "));
-    w.lEdit_annualincome->setText(QStringLiteral("-1"));
+    w.lEdit_totaldebit->setText(QStringLiteral("  "));
+    w.lEdit_annualincome->clear();
     QString title;
     withChooser({0}, true, [&] { w.pBtn_calculate->click(); }, &title);
     QCOMPARE(title, QStringLiteral("Last year's cash flow accounts"));
-    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("240"));
-    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("1600"));
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("240.00"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("1600.00"));
     QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.15"));
 
-    // Assets leave the debit-and-credit account out: only the cash account.
+    // Another ratio shows none of the figures of the one before until it
+    // is computed.
     w.on_tView_analmenu_clicked(menu.index(0, 0));
+    QCOMPARE(w.lab_totalass_2->text(), QString());
+    QCOMPARE(w.lab_expense_2->text(), QString());
+    QCOMPARE(w.lab_cr_2->text(), QString());
+
+    // Assets leave the debit-and-credit account out: only the cash account.
     withChooser({0, 1}, true, [&] { w.pBtn_calculate->click(); });
-    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("6100"));
-    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("540"));
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("6100.00"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("540.00"));
     QCOMPARE(w.lab_cr_2->text(), QStringLiteral("135.556 (Month)"));
 
     w.on_tView_analmenu_clicked(menu.index(1, 0));
     w.pBtn_calculate->click();
-    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("240"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("240.00"));
     QCOMPARE(w.lab_cr_2->text(), QStringLiteral("0.0393443"));
     QVERIFY(MsgBox::shown().isEmpty());
 }
@@ -699,15 +736,41 @@ void TestReports::ratioChooserCancelled()
     addRecord(kCash, QStringLiteral("2011-01-02 10:00:00"), 0, 900, 0);
     book.writeConfig();
     MainWindow w;
-    w.lEdit_annelexp->setText(QStringLiteral("-1"));
     w.ratioMode = 0;
     withChooser({0}, false, [&] { w.pBtn_calculate->click(); });
     QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().first().title, QStringLiteral("Select Account"));
-    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("900"));
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("900.00"));
     QCOMPARE(w.lab_expense_2->text(), QString());
     QCOMPARE(w.lab_cr_2->text(), QString());
     QCOMPARE(w.lab_currentratio->text(), QStringLiteral("Calculate last year's cash flow statement ..."));
+}
+
+// Balances of several currencies are not added into one figure: the page
+// shows a dash and says why.
+void TestReports::ratioOverSeveralCurrencies()
+{
+    TestBook book;
+    QVERIFY(addAccount(kCash, 0));
+    QVERIFY(addAccount(QStringLiteral("Euro account"), 2));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccCurrencyID = 5 WHERE AccName = 'Euro account'"));
+    addRecord(kCash, QStringLiteral("2011-01-02 10:00:00"), 0, 900, 0);
+    addRecord(QStringLiteral("Euro account"), QStringLiteral("2011-01-02 10:00:00"), 0, 100, 0);
+    book.writeConfig();
+    MainWindow w;
+    QStandardItemModel menu;
+    for (int i = 0; i < 3; ++i)
+        menu.appendRow(new QStandardItem(QString::number(i)));
+    w.on_tView_analmenu_clicked(menu.index(1, 0));
+    w.lEdit_totaldebit->setText(QStringLiteral("50"));
+    w.pBtn_calculate->click();
+    QCOMPARE(w.lab_totalass_2->text(), QStringLiteral("\u2014"));
+    QCOMPARE(w.lab_expense_2->text(), QStringLiteral("50.00"));
+    QCOMPARE(w.lab_cr_2->text(), QStringLiteral("\u2014"));
+    QCOMPARE(w.lab_currentratio->text(), QStringLiteral("Your accounts are kept in several currencies (RMB, EUR); "
+                                                        "their amounts are not added into one figure."));
+    QVERIFY(MsgBox::shown().isEmpty());
 }
 
 QTEST_MAIN(TestReports)
