@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include "support/msgbox.h"
+#include "app/columnlayout.h"
 #include "dialogs/amountcheck.h"
 #include "dialogs/uiaddaccount.h"
 #include "dialogs/uibank.h"
@@ -126,7 +127,7 @@ void MainWindow::on_pBtn_inExpNew_clicked()
     itemofinexp dialog(this);
     dialog.setWindowTitle(tr("Add Category"));
     if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
-        modelItem.sort(1, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
 }
 
 void MainWindow::on_pBtn_inExpModi_clicked()
@@ -142,7 +143,7 @@ void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
     itemofinexp dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Category"));
     if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
-        modelItem.sort(1, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
 }
 
 void MainWindow::on_pBtn_inExpDel_clicked()
@@ -182,7 +183,7 @@ void MainWindow::on_pBtn_inExpDel_clicked()
         storeFailed(this, tr("Delete Records Tips"));
         return;
     }
-    modelItem.sort(1, Qt::AscendingOrder);
+    ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
 }
 
 // --- Persons ----------------------------------------------------------------
@@ -192,7 +193,7 @@ void MainWindow::on_pBtn_personNew_clicked()
     person dialog(this);
     dialog.setWindowTitle(tr("Add Personnel"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
-        modelPerson.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
         refreshPropLists();
     }
 }
@@ -209,7 +210,7 @@ void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
     person dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Personnel"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
-        modelPerson.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
         refreshPropLists();
     }
 }
@@ -240,7 +241,7 @@ void MainWindow::on_pBtn_personDel_clicked()
         storeFailed(this, tr("Delete Records Tips"));
         return;
     }
-    modelPerson.sort(0, Qt::AscendingOrder);
+    ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
     refreshPropLists();
 }
 
@@ -251,7 +252,7 @@ void MainWindow::on_pBtn_organnew_clicked()
     Bank dialog(this);
     dialog.setWindowTitle(tr("Add Bank"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
-        modelOrgan.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_organ, modelOrgan);
         refreshPropLists();
     }
 }
@@ -268,7 +269,7 @@ void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
     Bank dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Bank"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
-        modelOrgan.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_organ, modelOrgan);
         refreshPropLists();
     }
 }
@@ -299,6 +300,6 @@ void MainWindow::on_pBtn_organdel_clicked()
         storeFailed(this, tr("Delete Records Tips"));
         return;
     }
-    modelOrgan.sort(0, Qt::AscendingOrder);
+    ColumnLayout::sortAsShown(tView_organ, modelOrgan);
     refreshPropLists();
 }

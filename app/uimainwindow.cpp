@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "app/columnlayout.h"
 #include "support/apppaths.h"
 #include "support/clock.h"
 #include "support/msgbox.h"
@@ -17,6 +18,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    setUpColumnLayouts();
     bookPath.clear();
     currentAccount.clear();
     currentAccountType = -1;
@@ -44,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    saveColumnLayouts();
     // Queries held by the models must go before the connection can be removed.
     modelBill.clear();
     modelItem.clear();
@@ -105,11 +108,11 @@ void MainWindow::fillFromBook()
     showaccmenu(0);
     // Structure lists that were shown read the book again.
     if (modelItem.columnCount() > 0)
-        modelItem.sort(1, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
     if (modelPerson.columnCount() > 0)
-        modelPerson.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
     if (modelOrgan.columnCount() > 0)
-        modelOrgan.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_organ, modelOrgan);
 }
 
 void MainWindow::initalseting()
@@ -233,14 +236,14 @@ void MainWindow::on_tWidget_Struct_currentChanged(int index)
 {
     switch (index) {
     case 0:
-        modelItem.sort(1, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
         break;
     case 1:
-        modelPerson.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
         showPerson();
         break;
     case 2:
-        modelOrgan.sort(0, Qt::AscendingOrder);
+        ColumnLayout::sortAsShown(tView_organ, modelOrgan);
         showBank();
         break;
     default:

@@ -14,6 +14,7 @@
 #include "store/database.h"
 #include "ui_uimainwindow.h"
 
+class ColumnLayout;
 class ImportRun;
 
 // The main window. Its operations are kept in files by area:
@@ -149,6 +150,15 @@ private:
     void requeryLedger();
     // Writes a text to the debug log and shows it in the status bar.
     void reportStatus(const QString &text);
+
+    // Column widths, order and sort of the ledger and the structure lists,
+    // kept in the configuration file per set of columns.
+    void setUpColumnLayouts();
+    void saveColumnLayouts() const;
+    ColumnLayout *ledgerColumns = nullptr;
+    ColumnLayout *itemColumns = nullptr;
+    ColumnLayout *personColumns = nullptr;
+    ColumnLayout *organColumns = nullptr;
 };
 
 #endif

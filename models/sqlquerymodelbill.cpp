@@ -1,8 +1,11 @@
 #include "models/sqlquerymodelbill.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QLocale>
 #include <QSqlQuery>
 
+#include "models/celltext.h"
 #include "store/database.h"
 
 namespace {
@@ -22,6 +25,9 @@ QString runningSum(const QString &amount, const QString &condition = QString())
     return QStringLiteral("sum(%1) FILTER (WHERE %2) OVER w").arg(amount, filter);
 }
 
+const int dateColumn = 1;
+const char *const byDate = " ORDER BY ExchangeDate";
+
 } // namespace
 
 SqlQueryModelBill::SqlQueryModelBill(QObject *parent)
@@ -35,6 +41,12 @@ SqlQueryModelBill::SqlQueryModelBill(QObject *parent)
 SqlQueryModelBill::~SqlQueryModelBill() = default;
 
 QString SqlQueryModelBill::ledgerStatement(int type, const QString &quotedTable)
+{
+    const QString body = ledgerBody(type, quotedTable);
+    return body.isEmpty() ? body : body + QLatin1String(byDate);
+}
+
+QString SqlQueryModelBill::ledgerBody(int type, const QString &quotedTable)
 {
     QString head;
     switch (type) {
@@ -71,8 +83,7 @@ QString SqlQueryModelBill::ledgerStatement(int type, const QString &quotedTable)
     default:
         return QString();
     }
-    return head + QStringLiteral(" FROM ") + quotedTable + QLatin1String(runningWindow)
-        + QStringLiteral(" ORDER BY ExchangeDate");
+    return head + QStringLiteral(" FROM ") + quotedTable + QLatin1String(runningWindow);
 }
 
 QString SqlQueryModelBill::searchPrefix(int type)
@@ -100,11 +111,14 @@ QString SqlQueryModelBill::searchPrefix(int type)
 void SqlQueryModelBill::setQuery(const QString &table, int type)
 {
     accountType = type;
-    const QString sql = ledgerStatement(type, Database::quoteName(table));
-    if (!sql.isEmpty())
-        queryText = sql;
+    const QString body = ledgerBody(type, Database::quoteName(table));
+    if (!body.isEmpty()) {
+        ledgerSql = body;
+        queryText = body + QLatin1String(byDate);
+    }
     searchMode = 0;
-    run(queryText, {});
+    enterLayout(type, false);
+    run(ledgerSql, {});
 }
 
 void SqlQueryModelBill::find(int type, const QString &clause, const QVariantList &values)
@@ -115,7 +129,8 @@ void SqlQueryModelBill::find(int type, const QString &clause, const QVariantList
         queryText = prefix;
     qDebug() << "set Query.....";
     searchMode = 1;
-    run(queryText + clause + QStringLiteral(" ORDER BY ExchangeDate"), values);
+    enterLayout(type, true);
+    run(queryText + clause, values);
 }
 
 void SqlQueryModelBill::forgetNames() const
@@ -125,11 +140,57 @@ void SqlQueryModelBill::forgetNames() const
     namesOk = false;
 }
 
+QString SqlQueryModelBill::layoutName(int type, bool search)
+{
+    // Cash and other accounts share their columns, and so do both kinds of
+    // card in search results.
+    static const char *const names[6] = {"cash", "passbook", "card", "credit", "loan", "cash"};
+    if (type < 0 || type > 5)
+        return QString();
+    const char *name = search && type == 3 ? names[2] : names[type];
+    return QLatin1String(search ? "search-" : "ledger-") + QLatin1String(name);
+}
+
+void SqlQueryModelBill::enterLayout(int type, bool search)
+{
+    const QString name = layoutName(type, search);
+    if (name.isEmpty())
+        return;
+    titleType = type;
+    titleSearch = search;
+    // Another set of columns starts in date order.
+    if (name == layout)
+        return;
+    layout = name;
+    sortColumn = -1;
+    sortOrder = Qt::AscendingOrder;
+}
+
+QString SqlQueryModelBill::orderClause() const
+{
+    const QString descending = sortOrder == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString();
+    if (sortColumn < 0 || sortColumn == dateColumn)
+        return QLatin1String(byDate) + descending;
+    // Result columns by position: the running figures have no name.
+    return QStringLiteral(" ORDER BY %1%2,ExchangeDate").arg(sortColumn + 1).arg(descending);
+}
+
+void SqlQueryModelBill::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    sortColumn = column;
+    sortOrder = order;
+    run(shownSql, shownValues);
+}
+
 void SqlQueryModelBill::run(const QString &sql, const QVariantList &values)
 {
     forgetNames();
+    shownSql = sql;
+    shownValues = values;
     QSqlQuery query;
-    if (query.prepare(sql)) {
+    if (query.prepare(sql + orderClause())) {
         for (const QVariant &value : values)
             query.addBindValue(value);
         query.exec();
@@ -173,9 +234,15 @@ void SqlQueryModelBill::loadNames() const
 
 QVariant SqlQueryModelBill::data(const QModelIndex &index, int role) const
 {
+    if (role == Qt::ToolTipRole)
+        return CellText::toolTip(index);
     const QVariant value = QSqlQueryModel::data(index, role);
     // A NULL cell names no category and stays empty.
-    if (role != Qt::DisplayRole || !value.isValid() || value.isNull() || !isCategoryColumn(index.column()))
+    if (role != Qt::DisplayRole || !value.isValid() || value.isNull())
+        return value;
+    if (index.column() == dateColumn)
+        return dateText(value.toString());
+    if (!isCategoryColumn(index.column()))
         return value;
     if (!namesLoaded)
         loadNames();
@@ -183,4 +250,67 @@ QVariant SqlQueryModelBill::data(const QModelIndex &index, int role) const
     if (!namesOk)
         return id;
     return names.value(id);
+}
+
+QString SqlQueryModelBill::dateText(const QString &stored)
+{
+    const QString text = stored.trimmed();
+    static const char *const withTime[] = {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm",
+                                           "yyyy-MM-ddThh:mm:ss", "yyyy-MM-ddThh:mm"};
+    for (const char *format : withTime) {
+        const QDateTime when = QDateTime::fromString(text, QLatin1String(format));
+        if (when.isValid())
+            return QLocale().toString(when, QLocale::ShortFormat);
+    }
+    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (day.isValid())
+        return QLocale().toString(day, QLocale::ShortFormat);
+    return stored;
+}
+
+QStringList SqlQueryModelBill::columnTitles(int type, bool search)
+{
+    QStringList titles;
+    // Positions of the running figures, which search results leave out.
+    QList<int> running;
+    switch (type) {
+    case 0:
+    case 5:
+        titles = {tr("No."), tr("Date"), tr("Category"), tr("Item"), tr("Quantity"), tr("Income"), tr("Expense"),
+                  tr("Funder"), tr("Share"), tr("Purpose"), tr("Balance"), tr("Purchase channel"), tr("Remark")};
+        running = {10};
+        break;
+    case 1:
+        titles = {tr("No."), tr("Date"), tr("Category"), tr("Trade code"), tr("Income"), tr("Expense"),
+                  tr("Operator"), tr("Checked by"), tr("Balance"), tr("Remark")};
+        running = {8};
+        break;
+    case 2:
+    case 3:
+        titles = {tr("No."), tr("Date"), tr("Category"), tr("Income"), tr("Expense"), tr("Fee"),
+                  tr("Receiving bank"), tr("Transaction no."), tr("Operator / ATM"), tr("Transferred to"),
+                  type == 2 ? tr("Balance") : tr("Amount owed"), tr("Purchase channel"), tr("Card payment"),
+                  tr("Host reference"), tr("Remark")};
+        running = {10};
+        break;
+    case 4:
+        titles = {tr("No."), tr("Date"), tr("Category"), tr("Income"), tr("Expense"), tr("Interest rate"),
+                  tr("Source of funds"), tr("Person"), tr("Receivable"), tr("Payable"), tr("Remark")};
+        running = {8, 9};
+        break;
+    default:
+        return {};
+    }
+    if (search) {
+        for (int i = running.size() - 1; i >= 0; --i)
+            titles.removeAt(running.at(i));
+    }
+    return titles;
+}
+
+QVariant SqlQueryModelBill::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const QStringList titles = columnTitles(titleType, titleSearch);
+    const QVariant title = CellText::title(titles, columnCount(), section, orientation, role);
+    return title.isValid() ? title : QSqlQueryModel::headerData(section, orientation, role);
 }

@@ -16,6 +16,7 @@ public:
     using QSqlQueryModel::setQuery;
     void setQuery();
     void sort(int column, Qt::SortOrder order) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QVariant data(const QModelIndex &item, int role = Qt::DisplayRole) const override;
 
     QString queryText;

@@ -13,6 +13,9 @@ public:
     using QSqlQueryModel::setQuery;
     void setQuery();
     void sort(int column, Qt::SortOrder order) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Texts carry themselves as tool tip.
+    QVariant data(const QModelIndex &item, int role = Qt::DisplayRole) const override;
 
     QString queryText;
     int sortColumn = -1;

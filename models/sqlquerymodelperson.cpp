@@ -1,5 +1,6 @@
 #include "models/sqlquerymodelperson.h"
 
+#include "models/celltext.h"
 #include "models/sortedquery.h"
 
 sqlQueryModelPerson::sqlQueryModelPerson(QObject *parent)
@@ -17,5 +18,20 @@ void sqlQueryModelPerson::sort(int column, Qt::SortOrder order)
 {
     sortColumn = column;
     sortOrder = order;
-    SortedQuery::sort(*this, queryText, {QStringLiteral("ID"), QStringLiteral("aName")}, column, order);
+    const QStringList columns = {QStringLiteral("ID"), QStringLiteral("aName"), QStringLiteral("relation")};
+    SortedQuery::sort(*this, queryText, columns, column, order);
+}
+
+QVariant sqlQueryModelPerson::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const QStringList titles = {tr("No."), tr("Name"), tr("Relationship")};
+    const QVariant title = CellText::title(titles, columnCount(), section, orientation, role);
+    return title.isValid() ? title : QSqlQueryModel::headerData(section, orientation, role);
+}
+
+QVariant sqlQueryModelPerson::data(const QModelIndex &item, int role) const
+{
+    if (role == Qt::ToolTipRole)
+        return CellText::toolTip(item);
+    return QSqlQueryModel::data(item, role);
 }

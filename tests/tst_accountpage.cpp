@@ -2,6 +2,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include "app/columnlayout.h"
 #include "app/uimainwindow.h"
 #include "store/database.h"
 #include "testsupport.h"
@@ -34,13 +35,22 @@ QStringList headers(const QAbstractItemModel &model)
     return out;
 }
 
-// Widths from column 1 on (column 0 is hidden).
-QList<int> widths(const QTableView *view)
+// Every shown column is as wide as its title and first cell, up to the
+// widest a fitted column gets.
+bool fitted(const QTableView *view)
 {
-    QList<int> out;
-    for (int c = 1; c < view->model()->columnCount(); ++c)
-        out << view->columnWidth(c);
-    return out;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        int wanted = view->horizontalHeader()->sectionSizeHint(c);
+        if (view->model()->rowCount() > 0)
+            wanted = qMax(wanted, view->sizeHintForIndex(view->model()->index(0, c)).width());
+        if (view->columnWidth(c) < qMin(wanted, int(ColumnLayout::widestFitted))) {
+            qWarning() << "column" << c << "is" << view->columnWidth(c) << "wide, wants" << wanted;
+            return false;
+        }
+    }
+    return true;
 }
 
 // Rows are 20 pixels high where the style's font allows that little.
@@ -82,42 +92,32 @@ void TestAccountPage::clickShowsLedger_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QList<int>>("sizes");
-    QTest::newRow("cash") << 0
-                          << QStringList{"TransactionDate ", "Category", "Items", "Unit", "Income", "Expense",
-                                         "Funder", "Share", "Purpose", "Balance", "PurchaseType", "Description"}
-                          << QList<int>{125, 80, 90, 40, 50, 50, 80, 60, 140, 60, 60, 200};
+    const QStringList cash{"Date",    "Category", "Item",  "Quantity", "Income",           "Expense",
+                           "Funder",  "Share",    "Purpose", "Balance", "Purchase channel", "Remark"};
+    QTest::newRow("cash") << 0 << cash;
     QTest::newRow("passbook") << 1
-                              << QStringList{"TransactionDate", "Actions", "TradeCode", "Deposit", "Withdrawals",
-                                             "Operator", "Auditor", "Balance", "Description"}
-                              << QList<int>{125, 80, 90, 50, 50, 80, 80, 50, 350};
-    QTest::newRow("bank card") << 2
-                               << QStringList{"TransactionDate", "Actions", "In", "Out", "Fee", "ReceivingBankNo.",
-                                              "TransactionNo.", "Operator/ATM ID", "TransferInAcc.", "Balance",
-                                              "PurchaseType", "SwipeTheCard", "HostIndex", "Description"}
-                               << QList<int>{125, 60, 50, 50, 50, 100, 100, 145, 100, 50, 60, 60, 80, 200};
-    QTest::newRow("credit card") << 3
-                                 << QStringList{"TransactionDate", "Actions", "In", "Out", "Fee", "ReceivingBankNo",
-                                                "TransactionNo.", "Operator/ATM ID", "TransferInAcc.", "Payable",
-                                                "PurchaseType", "SwipeTheCard", "HostIndex", "Description"}
-                                 << QList<int>{125, 50, 50, 50, 50, 100, 100, 145, 100, 50, 50, 50, 60, 100};
+                              << QStringList{"Date",     "Category",   "Trade code", "Income", "Expense",
+                                             "Operator", "Checked by", "Balance",    "Remark"};
+    const QStringList card{"Date",           "Category",         "Income",         "Expense",
+                           "Fee",            "Receiving bank",   "Transaction no.", "Operator / ATM",
+                           "Transferred to", "Balance",          "Purchase channel", "Card payment",
+                           "Host reference", "Remark"};
+    QTest::newRow("bank card") << 2 << card;
+    QStringList credit = card;
+    credit[9] = "Amount owed";
+    QTest::newRow("credit card") << 3 << credit;
     QTest::newRow("debit and credit") << 4
-                                      << QStringList{"TransactionDate", "Actions", "In", "Out", "Rate", "Account",
-                                                     "Personal", "Receivable", "Payable", "Description"}
-                                      << QList<int>{125, 80, 50, 50, 50, 80, 60, 60, 60, 300};
-    QTest::newRow("other") << 5
-                           << QStringList{"TransactionDate ", "Category", "Items", "Unit", "Income", "Expense",
-                                          "Funder", "Share", "Purpose", "Balance", "PurchaseType", "Description"}
-                           << QList<int>{125, 80, 90, 40, 50, 50, 80, 60, 140, 60, 60, 200};
+                                      << QStringList{"Date",   "Category",   "Income",     "Expense", "Interest rate",
+                                                     "Source of funds", "Person", "Receivable", "Payable", "Remark"};
+    QTest::newRow("other") << 5 << cash;
 }
 
 // Opening an account from the tree shows its ledger with the layout's header
-// texts and column widths.
+// texts, and columns fitted to their contents the first time.
 void TestAccountPage::clickShowsLedger()
 {
     QFETCH(int, type);
     QFETCH(QStringList, texts);
-    QFETCH(QList<int>, sizes);
     TestBook book;
     QVERIFY(addAccount("My account", type, "Group"));
     QVERIFY(addRecord("My account", 0, "2026-02-01 10:00:00", 17, 0, 12.5));
@@ -133,7 +133,7 @@ void TestAccountPage::clickShowsLedger()
     QCOMPARE(w.modelBill.rowCount(), 1);
     QCOMPARE(w.modelBill.searchMode, 0);
     QCOMPARE(headers(w.modelBill), texts);
-    QCOMPARE(widths(w.tView_dataBase), sizes);
+    QVERIFY(fitted(w.tView_dataBase));
     QVERIFY(w.tView_dataBase->isColumnHidden(0));
     QCOMPARE(w.tView_dataBase->verticalHeader()->defaultSectionSize(), rowHeight(w.tView_dataBase));
     QVERIFY(!w.tView_dataBase->wordWrap());
@@ -155,7 +155,7 @@ void TestAccountPage::clickWithTheMouse()
     const QRect rect = w.tView_AccMenu->visualRect(account);
     QTest::mouseClick(w.tView_AccMenu->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(w.currentAccount, QStringLiteral("Wallet"));
-    QCOMPARE(w.modelBill.headerData(1, Qt::Horizontal).toString(), QStringLiteral("TransactionDate "));
+    QCOMPARE(w.modelBill.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
 }
 
 // A group node changes nothing; the shown account is not queried again; another
@@ -190,7 +190,7 @@ void TestAccountPage::groupNodeAndSameAccount()
     w.on_tView_AccMenu_clicked(node(w.modelMenu, "Cash"));
     QCOMPARE(w.currentAccountType, 0);
     QCOMPARE(w.modelBill.rowCount(), 0);
-    QCOMPARE(w.modelBill.headerData(1, Qt::Horizontal).toString(), QStringLiteral("TransactionDate "));
+    QCOMPARE(w.modelBill.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
     w.on_tView_AccMenu_clicked(node(w.modelMenu, "Card"));
     QCOMPARE(w.modelBill.rowCount(), 2);
     QCOMPARE(w.modelBill.data(w.modelBill.index(1, 10)).toString(), QStringLiteral("70"));
@@ -214,14 +214,12 @@ void TestAccountPage::searchResultsThenClick()
     w.currentAccountType = 3;
     w.showaccrec(1);
     QCOMPARE(w.modelBill.rowCount(), 1);
+    // Both kinds of card share the search columns, without the running figure.
     QCOMPARE(headers(w.modelBill),
-             QStringList({"TransactionDate", "Actions", "In", "Out", "Fee", "ReceivingBankNo.", "TransactionNo.",
-                          "Operator/ATM ID", "TransferInAcc.", "PurchaseType", "SwipeTheCard", "HostIndex",
-                          "Description"}));
-    // Columns were fitted to the cells before the header texts were set.
-    for (int c = 1; c < w.modelBill.columnCount(); ++c)
-        QVERIFY(w.tView_dataBase->columnWidth(c) >= w.tView_dataBase->sizeHintForIndex(w.modelBill.index(0, c)).width());
-    QVERIFY(widths(w.tView_dataBase) != QList<int>({125, 50, 50, 50, 50, 100, 100, 145, 100, 50, 50, 50, 60}));
+             QStringList({"Date", "Category", "Income", "Expense", "Fee", "Receiving bank", "Transaction no.",
+                          "Operator / ATM", "Transferred to", "Purchase channel", "Card payment", "Host reference",
+                          "Remark"}));
+    QVERIFY(fitted(w.tView_dataBase));
 
     w.on_tView_AccMenu_clicked(node(w.modelMenu, "Visa"));
     QCOMPARE(w.modelBill.searchMode, 1);
@@ -305,7 +303,7 @@ void TestAccountPage::toolBoxPages()
 }
 
 // The structure page lists categories, persons and banks with their headers,
-// hidden columns and sorts.
+// hidden columns, sorts and columns fitted to their contents.
 void TestAccountPage::structureLists()
 {
     TestBook book;
@@ -325,30 +323,23 @@ void TestAccountPage::structureLists()
     QCOMPARE(w.modelItem.query().lastQuery(),
              QStringLiteral("SELECT * FROM Vek_ItemOfInExp WHERE ID>=17 ORDER BY hierarchy"));
     QVERIFY(w.modelItem.rowCount() > 0);
-    QCOMPARE(w.modelItem.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Level"));
-    QCOMPARE(w.modelItem.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Category Name"));
-    QCOMPARE(w.modelItem.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Type"));
-    QCOMPARE(w.modelItem.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Description"));
-    QCOMPARE(w.modelItem.headerData(6, Qt::Horizontal).toString(), QStringLiteral("Mark"));
+    QCOMPARE(headers(w.modelItem), QStringList({"Level", "Category", "Type", "Description", "Other", "Defined by"}));
     QVERIFY(items->isColumnHidden(0));
     QVERIFY(items->isColumnHidden(5));
-    QCOMPARE(items->columnWidth(3), 50);
-    QCOMPARE(items->columnWidth(4), 250);
+    QVERIFY(fitted(items));
     QCOMPARE(items->verticalHeader()->defaultSectionSize(), rowHeight(items));
 
     w.tWidget_Struct->setCurrentIndex(1);
     QCOMPARE(w.tView_accoweners->model(), &w.modelPerson);
-    QCOMPARE(w.modelPerson.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
-    QCOMPARE(w.modelPerson.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Relationships"));
+    QCOMPARE(headers(w.modelPerson), QStringList({"Name", "Relationship"}));
+    QVERIFY(fitted(w.tView_accoweners));
     QVERIFY(w.tView_accoweners->isColumnHidden(0));
     QCOMPARE(w.modelPerson.match(w.modelPerson.index(0, 1), Qt::DisplayRole, "Zed").size(), 1);
 
     w.tWidget_Struct->setCurrentIndex(2);
     QCOMPARE(w.tView_organ->model(), &w.modelOrgan);
-    QCOMPARE(w.modelOrgan.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Bank Name"));
-    QCOMPARE(w.modelOrgan.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Bank Address"));
-    QCOMPARE(w.modelOrgan.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Telephone"));
-    QCOMPARE(w.modelOrgan.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Contact"));
+    QCOMPARE(headers(w.modelOrgan), QStringList({"Bank", "Logo", "Address", "Telephone", "Contact"}));
+    QVERIFY(fitted(w.tView_organ));
     QVERIFY(w.tView_organ->isColumnHidden(0));
     QVERIFY(w.tView_organ->isColumnHidden(2));
     QCOMPARE(w.modelOrgan.match(w.modelOrgan.index(0, 1), Qt::DisplayRole, "Test Bank").size(), 1);

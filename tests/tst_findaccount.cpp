@@ -429,7 +429,7 @@ void TestFindAccount::mainWindowShowsResults()
     QCOMPARE(found, (QStringList{"Rice's flour", "rice"}));
     // The grid shows the search headers: no running balance before PurchaseType.
     QCOMPARE(window.tView_dataBase->model(), &window.modelBill);
-    QCOMPARE(window.modelBill.headerData(10, Qt::Horizontal).toString(), QStringLiteral("PurchaseType"));
+    QCOMPARE(window.modelBill.headerData(10, Qt::Horizontal).toString(), QStringLiteral("Purchase channel"));
     QVERIFY(book->logText().contains(QLatin1String("\"Wallet\" WHERE  NameOfCommodity  LIKE ?")));
 }
 

@@ -257,10 +257,11 @@ void TestLedger::equalsCorrelatedStatement()
         const int id = model.data(model.index(r, 0)).toInt();
         QVERIFY(expected.contains(id));
         const QVariantList cells = expected.value(id);
-        dates << model.data(model.index(r, 1)).toString();
+        // Dates are compared as stored; the shown text is the locale's.
+        dates << model.data(model.index(r, 1), Qt::EditRole).toString();
         for (int c = 0; c < cells.size(); ++c) {
             const QVariant want = categoryColumns.contains(c) ? referenceName(cells.at(c)) : cells.at(c);
-            const QVariant got = model.data(model.index(r, c));
+            const QVariant got = model.data(model.index(r, c), c == 1 ? Qt::EditRole : Qt::DisplayRole);
             QVERIFY2(got.isNull() == want.isNull() && got.toString() == want.toString(),
                      qPrintable(QStringLiteral("row ID %1 column %2: got '%3', want '%4'")
                                     .arg(id).arg(c).arg(got.toString(), want.toString())));
@@ -391,8 +392,9 @@ void TestLedger::categoryColumns()
         model.setQuery("Acc", type);
     QCOMPARE(model.rowCount(), 1);
     QStringList shown;
+    // The date as stored: its shown form is the locale's.
     for (int c = 0; c < model.columnCount(); ++c)
-        shown << model.data(model.index(0, c)).toString();
+        shown << model.data(model.index(0, c), c == 1 ? Qt::EditRole : Qt::DisplayRole).toString();
     QCOMPARE(shown, row);
     QCOMPARE(model.searchMode, search ? 1 : 0);
 }

@@ -183,27 +183,34 @@ void TestMenus::listSorts_data()
     QTest::newRow("banks by name, descending")
         << "bank" << 1 << true << "SELECT * FROM Vek_BankName  ORDER BY tName DESC"
         << QStringList{"Zeta", "Mid", "Alpha"};
-    QTest::newRow("banks by address") << "bank" << 2 << false << "SELECT * FROM Vek_BankName  ORDER BY tAdd"
+    QTest::newRow("banks by address") << "bank" << 3 << false << "SELECT * FROM Vek_BankName  ORDER BY tAdd"
                                       << QStringList{"Mid", "Zeta", "Alpha"};
-    QTest::newRow("banks, address column: no-op") << "bank" << 3 << false << "" << QStringList{};
+    QTest::newRow("banks, no such column: no-op") << "bank" << 6 << false << "" << QStringList{};
     QTest::newRow("persons by name") << "person" << 1 << false
                                      << "SELECT ID, aName, relation FROM Vek_AccOwners ORDER BY aName"
                                      << QStringList{"Ann", "Bob", "Cid"};
     QTest::newRow("persons by ID, descending")
         << "person" << 0 << true << "SELECT ID, aName, relation FROM Vek_AccOwners ORDER BY ID DESC"
         << QStringList{"Ann", "Cid", "Bob"};
-    QTest::newRow("persons, relation column: no-op") << "person" << 2 << false << "" << QStringList{};
+    QTest::newRow("persons by relation") << "person" << 2 << false
+                                         << "SELECT ID, aName, relation FROM Vek_AccOwners ORDER BY relation"
+                                         << QStringList{"Bob", "Cid", "Ann"};
+    QTest::newRow("persons, no such column: no-op") << "person" << 3 << false << "" << QStringList{};
     QTest::newRow("categories by level") << "category" << 1 << false
                                          << "SELECT * FROM Vek_ItemOfInExp WHERE ID>=17 ORDER BY hierarchy"
                                          << QStringList{};
     QTest::newRow("categories by ID, descending")
         << "category" << 0 << true << "SELECT * FROM Vek_ItemOfInExp WHERE ID>=17 ORDER BY ID DESC"
         << QStringList{};
-    QTest::newRow("categories, name column: no-op") << "category" << 2 << false << "" << QStringList{};
+    QTest::newRow("categories by name") << "category" << 2 << false
+                                        << "SELECT * FROM Vek_ItemOfInExp WHERE ID>=17 ORDER BY ItemName"
+                                        << QStringList{};
+    QTest::newRow("categories, no such column: no-op") << "category" << 7 << false << "" << QStringList{};
 }
 
-// Each list sorts on its named columns only; any other column leaves the
-// model as it was, without running a statement.
+// Each list sorts on the stored column shown at the position asked for; a
+// position past its columns leaves the model as it was, without running a
+// statement.
 void TestMenus::listSorts()
 {
     QFETCH(QString, list);
@@ -246,6 +253,11 @@ void TestMenus::listSorts()
         QCOMPARE(columnTexts(*model, 1), names);
     if (list == "category") {
         QCOMPARE(model->rowCount(), TestBook::value("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ID>=17").toInt());
+        if (column == 2) {
+            QCOMPARE(columnTexts(*model, 2),
+                     TestBook::column("SELECT ItemName FROM Vek_ItemOfInExp WHERE ID>=17 ORDER BY ItemName"));
+            return;
+        }
         const QStringList ids = columnTexts(*model, 0);
         QCOMPARE(ids.first(), descending ? TestBook::value("SELECT MAX(ID) FROM Vek_ItemOfInExp").toString()
                                          : QStringLiteral("17"));
