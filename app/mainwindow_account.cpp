@@ -2,7 +2,10 @@
 #include "app/uimainwindow.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QSqlError>
+
+#include "store/money.h"
 
 namespace {
 
@@ -245,4 +248,21 @@ void MainWindow::on_tBox_menu_currentChanged(int index)
         sWgt_main->setCurrentIndex(index);
         break;
     }
+}
+
+void MainWindow::showBalanceHeader()
+{
+    const QStringList p = currentAccount.isEmpty() || !db.isOpen() ? QStringList()
+                                                                  : dataBase.accpropinfo(currentAccount);
+    const bool shown = p.size() >= 6;
+    frm_accHeader->setVisible(shown);
+    if (!shown)
+        return;
+    const QString currency = dataBase.acccurrencylist().value(Database::intOf(p.at(5)));
+    const QString type = dataBase.acctypeidtotext(currentAccountType);
+    lab_accTitle->setText(currentAccount);
+    lab_accKind->setText(currency.isEmpty() ? type : tr("%1, in %2").arg(type, currency));
+    // Whole cents with the locale's signs, so the large figure reads like an amount.
+    const qint64 cents = Money::toCents(dataBase.accountbalance(currentAccount));
+    lab_accBalance->setText(QLocale().toString(Money::fromCents(cents), 'f', 2));
 }

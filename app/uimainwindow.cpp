@@ -13,6 +13,18 @@
 #include "support/clock.h"
 #include "support/msgbox.h"
 
+namespace {
+
+// Fusion draws alike on every desktop, is sharp at any scale and takes all
+// its colours from the palette, a dark one included.
+void useDefaultStyle()
+{
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -157,18 +169,24 @@ void MainWindow::initalseting()
 
 void MainWindow::iniTab()
 {
+    bool styleStored = false;
     {
         QSettings settings(configPath, QSettings::IniFormat);
+        styleStored = settings.contains(QStringLiteral("Interface/Style"));
         styleIndex = settings.value(QStringLiteral("Interface/Style")).toInt();
     }
     cBox_accGroup->setEditable(true);
     refreshPropLists();
     pBar_Evnt->hide();
 
-    // The stored style is applied and written back; an index outside this
-    // build's style list keeps the platform's default style.
+    // The stored style is applied and written back. Without one, or with an
+    // index outside this build's style list, the window takes Fusion, which
+    // looks the same on every desktop and follows a dark palette; the stored
+    // value is then left as it is.
     const QStringList styles = QStyleFactory::keys();
-    const bool known = styleIndex >= 0 && styleIndex < styles.size();
+    const bool known = styleStored && styleIndex >= 0 && styleIndex < styles.size();
+    if (!known)
+        useDefaultStyle();
     {
         const QSignalBlocker blocker(cbox_style);
         cbox_style->addItems(styles);
@@ -184,6 +202,7 @@ void MainWindow::iniTab()
     tBox_menu->setCurrentIndex(0);
     sWgt_main->setCurrentIndex(0);
     tWidget_Acc->setCurrentIndex(0);
+    showBalanceHeader();
 }
 
 void MainWindow::iniConnect()
@@ -216,6 +235,10 @@ void MainWindow::iniConnect()
     connect(actionAbout_Software, &QAction::triggered, this, &MainWindow::doAbout);
     // A menu entry that does nothing looks broken: About Qt shows the toolkit's box.
     connect(actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
+
+    // The balance header follows every change of the ledger shown: another
+    // account, a record added, changed or deleted, another book.
+    connect(&modelBill, &QAbstractItemModel::modelReset, this, &MainWindow::showBalanceHeader);
 
     connect(cBox_bank, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bank_currentIndexChanged);
     connect(cBox_bankAdd, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bankAdd_currentIndexChanged);
