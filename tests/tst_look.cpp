@@ -337,11 +337,15 @@ void TestLook::darkPaletteReads()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.on_tView_AccMenu_clicked(node(w.modelMenu, "Wallet"));
 
+    // Each label as drawn, on whichever page it sits; an empty one is given
+    // a figure, as the pages fill theirs when they are shown.
     for (QLabel *label : w.findChildren<QLabel *>()) {
-        label->ensurePolished();
-        const QPalette p = label->palette();
-        const double c = contrast(p.color(QPalette::Active, label->foregroundRole()),
-                                  p.color(QPalette::Active, label->backgroundRole()));
+        if (!label->pixmap().isNull())
+            continue;
+        if (label->text().isEmpty())
+            label->setText(QStringLiteral("-1,234.50"));
+        const QImage image = label->grab().toImage();
+        const double c = inkContrast(image, image.rect());
         QVERIFY2(c >= readable, qPrintable(QStringLiteral("%1: %2").arg(label->objectName()).arg(c)));
     }
     for (QWidget *field : w.findChildren<QWidget *>()) {
@@ -357,9 +361,10 @@ void TestLook::darkPaletteReads()
     QTableView *view = w.tView_dataBase;
     QTest::qWait(50);
     const qreal dpr = view->viewport()->devicePixelRatioF();
-    const QImage shot = view->viewport()->grab().toImage();
+    const QImage shot = w.grab().toImage();
+    const QPoint origin = view->viewport()->mapTo(&w, QPoint(0, 0));
     QColor background;
-    inkContrast(shot, shot.rect(), &background);
+    inkContrast(shot, QRect(origin * dpr, view->viewport()->size() * dpr), &background);
     QVERIFY2(luminance(background) < 0.2, qPrintable(background.name()));
     int negative = 0;
     for (int row = 0; row < view->model()->rowCount(); ++row)
@@ -375,7 +380,7 @@ void TestLook::darkPaletteReads()
             const QRect cell = view->visualRect(index).adjusted(1, 1, -1, -1);
             if (cell.isEmpty() || !view->viewport()->rect().contains(cell.topLeft()))
                 continue;
-            const QRect pixels(cell.topLeft() * dpr, cell.size() * dpr);
+            const QRect pixels((cell.topLeft() + origin) * dpr, cell.size() * dpr);
             const double c = inkContrast(shot, pixels);
             QVERIFY2(c >= readable, qPrintable(QStringLiteral("row %1 column %2 \"%3\": %4")
                                                    .arg(row).arg(column).arg(text).arg(c)));
