@@ -15,12 +15,20 @@
 
 namespace {
 
-// Fusion draws alike on every desktop, is sharp at any scale and takes all
-// its colours from the palette, a dark one included.
-void useDefaultStyle()
+// Applies the style that the configuration names, or Fusion where it names
+// none of this build's styles: Fusion draws alike on every desktop, is sharp
+// at any scale and takes all its colours from the palette, a dark one
+// included. *index gets the stored number; answers whether it named a style.
+bool applyStoredStyle(const QString &configPath, int *index)
 {
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+    QSettings settings(configPath, QSettings::IniFormat);
+    const bool stored = settings.contains(QStringLiteral("Interface/Style"));
+    *index = settings.value(QStringLiteral("Interface/Style")).toInt();
+    const QStringList styles = QStyleFactory::keys();
+    const bool known = stored && *index >= 0 && *index < styles.size();
+    if (QStyle *style = QStyleFactory::create(known ? styles.at(*index) : QStringLiteral("Fusion")))
         QApplication::setStyle(style);
+    return known;
 }
 
 } // namespace
@@ -29,6 +37,9 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    // Chosen before the first box or wizard page can show.
+    int stored = 0;
+    applyStoredStyle(AppPaths::configPath(), &stored);
     bookPath.clear();
     currentAccount.clear();
     currentAccountType = -1;
@@ -169,24 +180,16 @@ void MainWindow::initalseting()
 
 void MainWindow::iniTab()
 {
-    bool styleStored = false;
-    {
-        QSettings settings(configPath, QSettings::IniFormat);
-        styleStored = settings.contains(QStringLiteral("Interface/Style"));
-        styleIndex = settings.value(QStringLiteral("Interface/Style")).toInt();
-    }
     cBox_accGroup->setEditable(true);
     refreshPropLists();
     pBar_Evnt->hide();
 
-    // The stored style is applied and written back. Without one, or with an
-    // index outside this build's style list, the window takes Fusion, which
-    // looks the same on every desktop and follows a dark palette; the stored
-    // value is then left as it is.
+    // The stored style is applied and written back; without one, or with an
+    // index outside this build's style list, the window takes Fusion and the
+    // stored value is left as it is. A new book may have changed it since
+    // the window was made.
+    const bool known = applyStoredStyle(configPath, &styleIndex);
     const QStringList styles = QStyleFactory::keys();
-    const bool known = styleStored && styleIndex >= 0 && styleIndex < styles.size();
-    if (!known)
-        useDefaultStyle();
     {
         const QSignalBlocker blocker(cbox_style);
         cbox_style->addItems(styles);
@@ -194,8 +197,10 @@ void MainWindow::iniTab()
                                           : cbox_style->findText(QApplication::style()->name(),
                                                                  Qt::MatchFixedString));
     }
-    if (known)
-        on_cbox_style_currentIndexChanged(styleIndex);
+    if (known) {
+        QSettings settings(configPath, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Interface/Style"), QString::number(styleIndex));
+    }
 
     dEdit_year->setDate(Clock::today());
     rBtn_bymoonth->setChecked(true);
