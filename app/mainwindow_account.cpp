@@ -6,6 +6,8 @@
 
 #include "app/columnlayout.h"
 #include "models/moneydelegate.h"
+#include "store/money.h"
+#include "support/moneyformat.h"
 
 void MainWindow::showaccmenu(int which)
 {
@@ -145,4 +147,19 @@ void MainWindow::on_tBox_menu_currentChanged(int index)
         sWgt_main->setCurrentIndex(index);
         break;
     }
+}
+
+void MainWindow::showBalanceHeader()
+{
+    const QStringList p = currentAccount.isEmpty() || !db.isOpen() ? QStringList()
+                                                                  : dataBase.accpropinfo(currentAccount);
+    const bool shown = p.size() >= 6;
+    frm_accHeader->setVisible(shown);
+    if (!shown)
+        return;
+    const QString currency = dataBase.acccurrencylist().value(Database::intOf(p.at(5)));
+    const QString type = dataBase.acctypeidtotext(currentAccountType);
+    lab_accTitle->setText(currentAccount);
+    lab_accKind->setText(currency.isEmpty() ? type : tr("%1, in %2").arg(type, currency));
+    lab_accBalance->setText(MoneyFormat::text(Money::toCents(dataBase.accountbalance(currentAccount))));
 }

@@ -110,6 +110,7 @@ void MainWindow::showaccprop()
     const QStringList branch = dataBase.bankinfo(Database::intOf(p.at(7)));
     const bool ofBank = !p.at(6).isEmpty() && branch.value(1) == p.at(6);
     cBox_bankAdd->setCurrentIndex(ofBank ? cBox_bankAdd->findText(branch.value(3)) : -1);
+    showBalanceHeader();
 }
 
 void MainWindow::on_pBtn_updateAccPorp_clicked()

@@ -14,10 +14,33 @@
 #include "support/clock.h"
 #include "support/msgbox.h"
 
+namespace {
+
+// Applies the style that the configuration names, or Fusion where it names
+// none of this build's styles: Fusion draws alike on every desktop, is sharp
+// at any scale and takes all its colours from the palette, a dark one
+// included. *index gets the stored number; answers whether it named a style.
+bool applyStoredStyle(const QString &configPath, int *index)
+{
+    QSettings settings(configPath, QSettings::IniFormat);
+    const bool stored = settings.contains(QStringLiteral("Interface/Style"));
+    *index = settings.value(QStringLiteral("Interface/Style")).toInt();
+    const QStringList styles = QStyleFactory::keys();
+    const bool known = stored && *index >= 0 && *index < styles.size();
+    if (QStyle *style = QStyleFactory::create(known ? styles.at(*index) : QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    return known;
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    // Chosen before the first box or wizard page can show.
+    int stored = 0;
+    applyStoredStyle(AppPaths::configPath(), &stored);
     setUpColumnLayouts();
     bookPath.clear();
     currentAccount.clear();
@@ -160,18 +183,16 @@ void MainWindow::initalseting()
 
 void MainWindow::iniTab()
 {
-    {
-        QSettings settings(configPath, QSettings::IniFormat);
-        styleIndex = settings.value(QStringLiteral("Interface/Style")).toInt();
-    }
     cBox_accGroup->setEditable(true);
     refreshPropLists();
     pBar_Evnt->hide();
 
-    // The stored style is applied and written back; an index outside this
-    // build's style list keeps the platform's default style.
+    // The stored style is applied and written back; without one, or with an
+    // index outside this build's style list, the window takes Fusion and the
+    // stored value is left as it is. A new book may have changed it since
+    // the window was made.
+    const bool known = applyStoredStyle(configPath, &styleIndex);
     const QStringList styles = QStyleFactory::keys();
-    const bool known = styleIndex >= 0 && styleIndex < styles.size();
     {
         const QSignalBlocker blocker(cbox_style);
         cbox_style->addItems(styles);
@@ -179,14 +200,17 @@ void MainWindow::iniTab()
                                           : cbox_style->findText(QApplication::style()->name(),
                                                                  Qt::MatchFixedString));
     }
-    if (known)
-        on_cbox_style_currentIndexChanged(styleIndex);
+    if (known) {
+        QSettings settings(configPath, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Interface/Style"), QString::number(styleIndex));
+    }
 
     dEdit_year->setDate(Clock::today());
     rBtn_bymoonth->setChecked(true);
     tBox_menu->setCurrentIndex(0);
     sWgt_main->setCurrentIndex(0);
     tWidget_Acc->setCurrentIndex(0);
+    showBalanceHeader();
 }
 
 void MainWindow::iniConnect()
@@ -219,6 +243,10 @@ void MainWindow::iniConnect()
     connect(actionAbout_Software, &QAction::triggered, this, &MainWindow::doAbout);
     // A menu entry that does nothing looks broken: About Qt shows the toolkit's box.
     connect(actionAbout_Qt, &QAction::triggered, qApp, &QApplication::aboutQt);
+
+    // The balance header follows every change of the ledger shown: another
+    // account, a record added, changed or deleted, another book.
+    connect(&modelBill, &QAbstractItemModel::modelReset, this, &MainWindow::showBalanceHeader);
 
     connect(cBox_bank, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bank_currentIndexChanged);
     connect(cBox_bankAdd, &QComboBox::currentTextChanged, this, &MainWindow::on_cBox_bankAdd_currentIndexChanged);

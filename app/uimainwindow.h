@@ -148,6 +148,9 @@ private:
     void forgetShownAccount();
     // Shows the current account's ledger again after its records changed.
     void requeryLedger();
+    // The header of the account page: the account's name, type and
+    // currency, and its balance in large figures; hidden without an account.
+    void showBalanceHeader();
     // Writes a text to the debug log and shows it in the status bar.
     void reportStatus(const QString &text);
 

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Render every icons-src/*.svg to ico/NAME.png at the pixel size given by the
-# SVG's own width/height attributes, then regenerate main.qrc.
-# Requires rsvg-convert (Debian/Ubuntu package: librsvg2-bin).
+# SVG's own width/height attributes, and to ico/NAME@2x.png and ico/NAME@3x.png
+# at twice and three times that size, then regenerate main.qrc. QIcon picks the
+# @2x/@3x file beside NAME.png on screens scaled by 2 or 3 (or by a fraction
+# above 1), so the icons stay sharp instead of being scaled up.
+# Requires rsvg-convert (Debian/Ubuntu package: librsvg2-bin). The rendered
+# PNGs are committed, so building the program does not need it.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -30,11 +34,18 @@ for f in "${svgs[@]}"; do
         echo "$f: missing numeric width/height on <svg>" >&2
         exit 1
     fi
-    rsvg-convert -w "$w" -h "$h" -f png -o "$out/$name.png" "$f"
-    echo "ico/$name.png (${w}x${h})"
+    for scale in 1 2 3; do
+        suffix=""
+        [ "$scale" -gt 1 ] && suffix="@${scale}x"
+        sw=$((w * scale))
+        sh=$((h * scale))
+        rsvg-convert -w "$sw" -h "$sh" -f png -o "$out/$name$suffix.png" "$f"
+        echo "ico/$name$suffix.png (${sw}x${sh})"
+    done
 done
 
-# Resource file listing every rendered icon, loaded as ":/ico/NAME.png".
+# Resource file listing every rendered icon, loaded as ":/ico/NAME.png"; the
+# @2x/@3x files sit beside it under their own names.
 {
     echo '<RCC>'
     echo '  <qresource prefix="/">'

@@ -265,10 +265,8 @@ void TestAccountPage::ledgerGridProperties()
     QVERIFY(!grid->isSortingEnabled());
     QVERIFY(!grid->horizontalHeader()->highlightSections());
     QVERIFY(grid->verticalHeader()->isHidden());
-    QCOMPARE(grid->styleSheet().split('\n'),
-             QStringList({"color: rgb(0, 0, 0);", "selection-color: rgb(255, 255, 255);",
-                          "selection-background-color: rgb(119, 77, 125);", "background-color: rgb(255, 242, 222);",
-                          "alternate-background-color: rgb(255, 230, 191);"}));
+    // The grid takes its colours from the palette, so a dark one reads too.
+    QCOMPARE(grid->styleSheet(), QString());
 }
 
 void TestAccountPage::toolBoxPages()

@@ -252,7 +252,7 @@ void TestMainWindow::firstPages()
     TestBook book;
     book.writeConfig();
     MainWindow w;
-    QCOMPARE(w.size(), QSize(897, 477));
+    QCOMPARE(w.size(), QSize(1180, 720));
     QCOMPARE(w.tBox_menu->currentIndex(), 0);
     QCOMPARE(w.sWgt_main->currentIndex(), 0);
     QCOMPARE(w.tWidget_Acc->currentIndex(), 0);
