@@ -11,6 +11,7 @@
 #include "app/apppaths.h"
 #include "app/clock.h"
 #include "app/msgbox.h"
+#include "store/booksafety.h"
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -69,6 +70,9 @@ bool MainWindow::openBook(const QString &path)
         db.close();
         return false;
     }
+    QString problem;
+    if (!BookSafety::applyDurability(db, &problem))
+        log.debug(tr("The book's journal settings could not be set: %1").arg(problem));
     return true;
 }
 

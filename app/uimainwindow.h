@@ -117,6 +117,10 @@ public slots:
     void showReportProgress(int done, int total);
 
 public:
+    // Opens the book file at path as File > Open does; false (after a box)
+    // when it is no book, leaving the book open before in place.
+    bool openBookFile(const QString &path);
+
     // Members in construction order.
     QSqlDatabase db;
     Database dataBase;
