@@ -246,13 +246,20 @@ BookBackup::Outcome BookBackup::backupConnection(const QSqlDatabase &source, con
 
 BookBackup::Outcome BookBackup::backupFile(const QString &bookPath, const QString &folder, const QDateTime &now)
 {
-    const BookSafety::Report report = BookSafety::check(bookPath);
-    if (report.state != BookSafety::State::Sound && report.state != BookSafety::State::Damaged)
-        return failure(report.problems.value(0));
+    const QFileInfo info(bookPath);
+    if (!info.isFile())
+        return failure(tr("%1: the file does not exist").arg(bookPath));
+    if (info.size() == 0)
+        return failure(tr("%1: the file is empty").arg(bookPath));
     const ReadOnlyBook book(bookPath);
     sqlite3 *handle = handleOf(book.db());
     if (!handle)
         return failure(tr("The book %1 cannot be opened: %2").arg(bookPath, book.db().lastError().text()));
+    QSqlQuery query(book.db());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Vek_AccProp'"))
+        || !query.next() || query.value(0).toInt() != 1)
+        return failure(tr("%1: the file is not a book").arg(bookPath));
+    query.finish();
     return backupHandle(handle, bookPath, folder, now);
 }
 
