@@ -96,6 +96,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.setWindowTitle(QObject::tr("Vek Personal Radired Plan"));
     window.setWindowIcon(QIcon(QStringLiteral(":/ico/main.png")));
+    window.session.showState(&window);
     if (!parser.positionalArguments().isEmpty())
         window.openBookFile(parser.positionalArguments().constFirst());
     window.show();

@@ -11,7 +11,6 @@
 #include "app/apppaths.h"
 #include "app/clock.h"
 #include "app/msgbox.h"
-#include "store/booksafety.h"
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -40,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     iniTab();
     iniConnect();
+    setupSafetyActions();
 }
 
 MainWindow::~MainWindow()
@@ -57,10 +57,17 @@ MainWindow::~MainWindow()
 
 bool MainWindow::openBook(const QString &path)
 {
-    db.close();
-    db.setDatabaseName(path);
-    if (!db.open())
+    QString options;
+    if (session.prepare(this, path, &options) == BookSession::Access::Cancel)
         return false;
+    session.closing(db);
+    db.close();
+    db.setConnectOptions(options);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        session.abandon();
+        return false;
+    }
     // SQLite opens almost any path lazily; a first read tells whether the
     // file really is a database.
     QSqlQuery probe(db);
@@ -68,11 +75,13 @@ bool MainWindow::openBook(const QString &path)
         log.debug(tr("The book file can not be read: %1").arg(probe.lastError().text()));
         probe = QSqlQuery();
         db.close();
+        session.abandon();
         return false;
     }
-    QString problem;
-    if (!BookSafety::applyDurability(db, &problem))
-        log.debug(tr("The book's journal settings could not be set: %1").arg(problem));
+    probe = QSqlQuery();
+    if (!session.opened(this, db, configPath))
+        return false;
+    session.showState(this);
     return true;
 }
 

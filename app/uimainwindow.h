@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QSqlDatabase>
 
+#include "app/booksession.h"
 #include "log/logfile.h"
 #include "models/custommodelmenu.h"
 #include "models/sqlquerymodelbill.h"
@@ -93,6 +94,9 @@ public slots:
     void doFeedback();
     void doAbout();
     void doTranslate();
+    // File > Check Book and File > Restore from Backup (mainwindow_safety.cpp).
+    void doCheckBook();
+    void doRestoreBackup();
     void on_pBtn_personNew_clicked();
     void on_pBtn_personModify_clicked();
     void on_tView_accoweners_doubleClicked(const QModelIndex &index);
@@ -132,11 +136,15 @@ public:
     custommodelmenu modelMenu;
     othermenu modelOther;
     QFileInfo fileInfo;
+    // Lock, check, backups and read-only mode of the open book.
+    BookSession session;
 
 private:
     // The import under way (doImport), read by process_line.
     ImportRun *importRun = nullptr;
 
+    // Adds Check Book and Restore from Backup to the File menu.
+    void setupSafetyActions();
     // Opens the connection on path and checks that it really is a book file.
     bool openBook(const QString &path);
     // Refills the person, group and bank lists of the properties page after
