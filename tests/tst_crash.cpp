@@ -1,0 +1,146 @@
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QtTest>
+
+#include "app/clock.h"
+#include "app/msgbox.h"
+#include "app/uimainwindow.h"
+#include "bookfilefixture.h"
+#include "store/booklock.h"
+#include "store/booksafety.h"
+#include "testsupport.h"
+
+namespace {
+
+constexpr int Kills = 24;
+constexpr int ImportRows = 200;
+
+// Answers the first column of every row, on a connection of its own that
+// opens the book read-write as the program does (so that SQLite rolls back
+// what a killed writer left in its journal).
+QStringList column(const QString &path, const QString &sql, bool *ok)
+{
+    QStringList out;
+    const QString name = QStringLiteral("vek_crash_check");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        *ok = db.open() && query.exec(sql);
+        while (*ok && query.next())
+            out << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+QStringList column(const QString &path, const QString &sql)
+{
+    bool ok = false;
+    const QStringList out = column(path, sql, &ok);
+    if (!ok)
+        qWarning() << "statement failed:" << sql;
+    return out;
+}
+
+} // namespace
+
+class TestCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedWriterLosesNothing();
+};
+
+// A writer killed at spread moments leaves a sound book in which every
+// import, transfer and new account is wholly there or wholly absent, and
+// which the program opens (taking over the dead writer's lock).
+void TestCrash::killedWriterLosesNothing()
+{
+    Clock::setNow(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addAccount(QStringLiteral("Bank"), 1));
+    QVERIFY(addAccount(QStringLiteral("Imported"), 0));
+    QVERIFY(addAccount(QStringLiteral("CashFlows_2026"), 0));
+    QSqlDatabase::database().close();
+    book.writeConfig();
+    const QString path = book.bookFile();
+
+    // Fixed seed: a failure replays with the same kill moments.
+    QRandomGenerator random(20261213);
+    int staleLocks = 0;
+    // Kills that left a journal behind: a transaction was under way.
+    int interrupted = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        QProcess worker;
+        worker.start(QStringLiteral(CRASHWORKER_PATH), {path, QString::number(kill)});
+        QVERIFY(worker.waitForStarted());
+        QVERIFY(worker.waitForReadyRead(10000));
+        QCOMPARE(worker.readLine().trimmed(), QByteArray("working"));
+        // From just after the start to well into the work, spread evenly
+        // over the kills and shuffled a little.
+        QTest::qSleep(5 + kill * 400 / Kills + int(random.bounded(20)));
+        worker.kill();
+        QVERIFY(worker.waitForFinished());
+        QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+        if (QFileInfo::exists(BookLock::lockPath(path)))
+            ++staleLocks;
+        if (QFileInfo(path + QStringLiteral("-journal")).size() > 0)
+            ++interrupted;
+
+        const QString when = QStringLiteral("after kill %1").arg(kill);
+        QCOMPARE(column(path, "PRAGMA integrity_check"), QStringList{"ok"});
+
+        // Imports: all rows of a stamp or none.
+        const QStringList batches =
+            column(path, "SELECT COUNT(*) FROM Imported GROUP BY ExchangeDate HAVING COUNT(*) <> 200");
+        QVERIFY2(batches.isEmpty(), qPrintable(when + ": a partial import: " + batches.join(',')));
+
+        // Transfers: both halves of every pair, each pointing at the other,
+        // with the same amount.
+        const QStringList halves = column(
+            path,
+            "SELECT (SELECT COUNT(*) FROM Cash WHERE AccName = 'Bank') || ' ' || "
+            "(SELECT COUNT(*) FROM Bank WHERE AccName = 'Cash') || ' ' || "
+            "(SELECT COUNT(*) FROM Cash c JOIN Bank b ON b.ID = c.AccNamID AND c.ID = b.AccNamID "
+            " AND c.AccName = 'Bank' AND b.AccName = 'Cash' AND c.Expense = b.Income) || ' ' || "
+            "(SELECT TOTAL(Expense) FROM Cash WHERE AccName = 'Bank') || ' ' || "
+            "(SELECT TOTAL(Income) FROM Bank WHERE AccName = 'Cash')");
+        QCOMPARE(halves.size(), 1);
+        const QStringList figures = halves.at(0).split(' ');
+        QVERIFY2(figures.at(0) == figures.at(1) && figures.at(1) == figures.at(2) && figures.at(3) == figures.at(4),
+                 qPrintable(when + ": pairs " + halves.at(0)));
+
+        // New accounts: a table for every property row and the other way round.
+        const QStringList props = column(path, "SELECT AccName FROM Vek_AccProp ORDER BY AccName");
+        const QStringList tables = column(
+            path, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'Vek\\_%' ESCAPE '\\' "
+                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+        QCOMPARE(props, tables);
+
+        QVERIFY(BookSafety::check(path).ok());
+        // The program's own open path accepts the book and takes the lock
+        // over without asking.
+        MsgBox::reset();
+        {
+            MainWindow w;
+            QVERIFY2(w.db.isOpen(), qPrintable(when));
+            QVERIFY2(!w.session.isReadOnly(), qPrintable(when));
+            QVERIFY2(MsgBox::shown().isEmpty(), qPrintable(when + ": " + MsgBox::shown().value(0).text));
+            QCOMPARE(BookLock::holderOf(path).pid, QCoreApplication::applicationPid());
+        }
+    }
+    // The kills met the writer at work: it left work behind and its lock.
+    QVERIFY(column(path, "SELECT COUNT(*) FROM Imported").value(0).toInt() >= ImportRows);
+    QVERIFY(column(path, "SELECT COUNT(*) FROM Bank").value(0).toInt() > 0);
+    QVERIFY(column(path, "SELECT COUNT(*) FROM Vek_AccProp").value(0).toInt() > 4);
+    QVERIFY(staleLocks > 0);
+    qInfo("%d of %d kills met a transaction under way", interrupted, Kills);
+    Clock::setNow(QDateTime());
+}
+
+QTEST_MAIN(TestCrash)
+#include "tst_crash.moc"
