@@ -33,6 +33,7 @@ int sqliteCode(const QSqlError &error)
 
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+constexpr int SqliteReadOnly = 8;
 
 } // namespace
 
@@ -77,11 +78,20 @@ BookSafety::Report BookSafety::check(const QString &path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
         db.setDatabaseName(path);
         // A failed statement: busy is told apart from damage.
-        auto failed = [&report](const QSqlQuery &query) {
+        auto failed = [&report, &path](const QSqlQuery &query) {
             const int code = sqliteCode(query.lastError());
-            report.state = (code == SqliteBusy || code == SqliteLocked) ? State::Busy : State::Damaged;
             const QString text = query.lastError().text();
-            report.problems << (report.state == State::Busy ? tr("the book is busy: %1").arg(text) : text);
+            if (code == SqliteBusy || code == SqliteLocked) {
+                report.state = State::Busy;
+                report.problems << tr("the book is busy: %1").arg(text);
+            } else if (code == SqliteReadOnly && QFileInfo(path + QStringLiteral("-journal")).size() > 0) {
+                report.state = State::Interrupted;
+                report.problems << tr("%1: a change was interrupted; opening the book in the program completes "
+                                      "its recovery").arg(path);
+            } else {
+                report.state = State::Damaged;
+                report.problems << text;
+            }
         };
         if (!db.open()) {
             report.state = State::Unreadable;

@@ -22,7 +22,10 @@ constexpr int BusyTimeoutMs = 5000;
 bool applyDurability(QSqlDatabase &db, QString *problem = nullptr);
 
 // What the check found.
-enum class State { Sound, Damaged, NotABook, Missing, Empty, Unreadable, Busy };
+// Interrupted: a program stopped in the middle of a change and left its
+// journal; the next read-write open completes the recovery, which the
+// read-only check must not do itself.
+enum class State { Sound, Damaged, NotABook, Missing, Empty, Unreadable, Busy, Interrupted };
 
 struct Report {
     State state = State::Unreadable;

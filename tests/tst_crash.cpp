@@ -72,7 +72,7 @@ void TestCrash::killedWriterLosesNothing()
     // Fixed seed: a failure replays with the same kill moments.
     QRandomGenerator random(20261213);
     int staleLocks = 0;
-    // Kills that left a journal behind: a transaction was under way.
+    // Kills that left a hot journal behind: a change was under way.
     int interrupted = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         QProcess worker;
@@ -88,8 +88,20 @@ void TestCrash::killedWriterLosesNothing()
         QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
         if (QFileInfo::exists(BookLock::lockPath(path)))
             ++staleLocks;
-        if (QFileInfo(path + QStringLiteral("-journal")).size() > 0)
-            ++interrupted;
+        if (QFileInfo::exists(path + QStringLiteral("-journal"))) {
+            // The read-only check names an interrupted change (or finds the
+            // book sound when the journal never became valid), never damage,
+            // and leaves the recovery to the next read-write open.
+            const QByteArray bytes = fileBytes(path);
+            const QByteArray journal = fileBytes(path + QStringLiteral("-journal"));
+            const BookSafety::State state = BookSafety::check(path).state;
+            QVERIFY2(state == BookSafety::State::Sound || state == BookSafety::State::Interrupted,
+                     qPrintable(QString::number(int(state))));
+            if (state == BookSafety::State::Interrupted)
+                ++interrupted;
+            QCOMPARE(fileBytes(path), bytes);
+            QCOMPARE(fileBytes(path + QStringLiteral("-journal")), journal);
+        }
 
         const QString when = QStringLiteral("after kill %1").arg(kill);
         QCOMPARE(column(path, "PRAGMA integrity_check"), QStringList{"ok"});
