@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
+#include "app/apppaths.h"
 #include "app/clock.h"
 #include "app/msgbox.h"
 #include "app/uimainwindow.h"
@@ -60,6 +62,7 @@ private slots:
     void damagedBookOpensReadOnly();
     void checkBookReports();
     void restoreFromBackupDialog();
+    void openBookFileSwitchesBookAndLock();
 };
 
 void TestBookSession::init()
@@ -202,6 +205,37 @@ void TestBookSession::restoreFromBackupDialog()
     // The reopened book is guarded again: its next write is backed up first.
     QVERIFY(addRecord());
     QCOMPARE(backupsOf(book).size(), 3);
+}
+
+// The book named on the command line: opened like File > Open, its lock
+// taken and the lock of the book before given back; a file that is no book
+// leaves the book before open and locked.
+void TestBookSession::openBookFileSwitchesBookAndLock()
+{
+    TestBook book;
+    prepareBook(book);
+    const QString other = book.path() + QStringLiteral("/other.cpd");
+    QVERIFY(QFile::copy(book.bookFile(), other));
+    QFile text(book.path() + QStringLiteral("/notes.cpd"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray("no book here\n").repeated(400));
+    text.close();
+
+    MainWindow w;
+    QVERIFY(w.openBookFile(other));
+    QCOMPARE(w.db.databaseName(), other);
+    QCOMPARE(w.bookPath, other);
+    QVERIFY(QFileInfo::exists(BookLock::lockPath(other)));
+    QVERIFY(!QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+    QCOMPARE(QSettings(AppPaths::configPath(), QSettings::IniFormat).value("Path/Vek_DB").toString(), other);
+
+    MsgBox::reset();
+    QVERIFY(!w.openBookFile(text.fileName()));
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QVERIFY(w.db.isOpen());
+    QCOMPARE(w.db.databaseName(), other);
+    QVERIFY(QFileInfo::exists(BookLock::lockPath(other)));
+    QVERIFY(!QFileInfo::exists(BookLock::lockPath(text.fileName())));
 }
 
 QTEST_MAIN(TestBookSession)
