@@ -3,10 +3,9 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QSettings>
 #include <QStatusBar>
-#include <QToolButton>
 
 #include "app/clock.h"
 #include "app/msgbox.h"
@@ -116,7 +115,7 @@ bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &confi
                                  .arg(path, report.problems.mid(0, 10).join(QLatin1Char('\n')));
         const QMessageBox::StandardButton answer =
             MsgBox::critical(parent, tr("Check Book"), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Yes && !readOnlyNow) {
+        if (answer == QMessageBox::Yes) {
             db.close();
             config = configPath;
             if (!restoreNewest(parent, path) || !db.open()) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QTextStream>
@@ -50,7 +51,9 @@ int runScripted(const QCommandLineParser &parser)
             out << problem << '\n';
         return report.ok() ? 0 : 1;
     }
-    const QString folder = BookBackup::folderFor(book, args.value(1));
+    // A folder given here counts from where the command runs.
+    const QString folder =
+        args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : BookBackup::defaultFolder(book);
     const BookBackup::Outcome outcome = BookBackup::backupFile(book, folder, Clock::now());
     if (!outcome.ok) {
         err << outcome.problem << '\n';

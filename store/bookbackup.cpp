@@ -225,7 +225,11 @@ QString BookBackup::defaultFolder(const QString &bookPath)
 
 QString BookBackup::folderFor(const QString &bookPath, const QString &configured)
 {
-    return configured.trimmed().isEmpty() ? defaultFolder(bookPath) : configured;
+    if (configured.trimmed().isEmpty())
+        return defaultFolder(bookPath);
+    // A relative folder is taken from the book's folder, not from wherever
+    // the program was started.
+    return QFileInfo(bookPath).absoluteDir().absoluteFilePath(configured);
 }
 
 QString BookBackup::fileName(const QString &bookPath, const QDateTime &when)

@@ -36,7 +36,8 @@ struct Entry {
 };
 
 QString defaultFolder(const QString &bookPath);
-// The configured folder, or the default one when none is configured.
+// The configured folder (a relative one counts from the book's folder), or
+// the default one when none is configured.
 QString folderFor(const QString &bookPath, const QString &configured);
 // The name a backup of the book taken at that moment gets.
 QString fileName(const QString &bookPath, const QDateTime &when);
