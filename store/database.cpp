@@ -137,6 +137,7 @@ bool SqlTransaction::commit()
         return false;
     QSqlQuery query;
     if (!query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name)) {
+        problem = query.lastError().text();
         rollback();
         return false;
     }

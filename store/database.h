@@ -199,9 +199,12 @@ public:
     bool isActive() const { return active; }
     bool commit();
     void rollback();
+    // SQLite's reason when commit() failed (a full disk, a lost file).
+    QString error() const { return problem; }
 
 private:
     QString name;
+    QString problem;
     bool active = false;
 };
 

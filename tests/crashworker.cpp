@@ -54,20 +54,20 @@ int main(int argc, char *argv[])
                 fields[10] = fields[21] = QStringLiteral("0");
                 ok = batch.insert(fields);
             }
-            if (ok)
-                transaction.commit();
-            else
-                out << "import refused: " << batch.error() << Qt::endl;
+            if (!ok || !transaction.commit())
+                out << "import refused: " << (ok ? transaction.error() : batch.error()) << Qt::endl;
             break;
         }
         case 1:
-            store.transfer({stamp, QString::number(round % 50 + 1), QStringLiteral("Cash"), QStringLiteral("Bank"),
-                            QStringLiteral("Ann"), QStringLiteral("move")});
+            if (store.transfer({stamp, QString::number(round % 50 + 1), QStringLiteral("Cash"),
+                                QStringLiteral("Bank"), QStringLiteral("Ann"), QStringLiteral("move")})
+                != 1)
+                out << "transfer refused" << Qt::endl;
             break;
         default: {
             SqlTransaction transaction;
-            if (addAccount(QStringLiteral("Acc_%1_%2").arg(seed).arg(round), 0))
-                transaction.commit();
+            if (!addAccount(QStringLiteral("Acc_%1_%2").arg(seed).arg(round), 0) || !transaction.commit())
+                out << "account refused" << Qt::endl;
             break;
         }
         }

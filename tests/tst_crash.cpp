@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -10,6 +11,9 @@
 #include "store/booklock.h"
 #include "store/booksafety.h"
 #include "testsupport.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -44,6 +48,41 @@ QStringList column(const QString &path, const QString &sql)
     return out;
 }
 
+// The book passes SQLite's integrity check, and every import, transfer and
+// new account the worker wrote is wholly there or wholly absent.
+void checkWhole(const QString &path, const QString &when)
+{
+    QCOMPARE(column(path, "PRAGMA integrity_check"), QStringList{"ok"});
+
+    // Imports: all rows of a stamp or none.
+    const QStringList batches =
+        column(path, "SELECT COUNT(*) FROM Imported GROUP BY ExchangeDate HAVING COUNT(*) <> 200");
+    QVERIFY2(batches.isEmpty(), qPrintable(when + ": a partial import: " + batches.join(',')));
+
+    // Transfers: both halves of every pair, each pointing at the other,
+    // with the same amount.
+    const QStringList halves = column(
+        path,
+        "SELECT (SELECT COUNT(*) FROM Cash WHERE AccName = 'Bank') || ' ' || "
+        "(SELECT COUNT(*) FROM Bank WHERE AccName = 'Cash') || ' ' || "
+        "(SELECT COUNT(*) FROM Cash c JOIN Bank b ON b.ID = c.AccNamID AND c.ID = b.AccNamID "
+        " AND c.AccName = 'Bank' AND b.AccName = 'Cash' AND c.Expense = b.Income) || ' ' || "
+        "(SELECT TOTAL(Expense) FROM Cash WHERE AccName = 'Bank') || ' ' || "
+        "(SELECT TOTAL(Income) FROM Bank WHERE AccName = 'Cash')");
+    QCOMPARE(halves.size(), 1);
+    const QStringList figures = halves.at(0).split(' ');
+    QVERIFY2(figures.at(0) == figures.at(1) && figures.at(1) == figures.at(2) && figures.at(3) == figures.at(4),
+             qPrintable(when + ": pairs " + halves.at(0)));
+
+    // New accounts: a table for every property row and the other way round.
+    const QStringList props = column(path, "SELECT AccName FROM Vek_AccProp ORDER BY AccName");
+    const QStringList tables = column(
+        path, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'Vek\\_%' ESCAPE '\\' "
+              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+    QCOMPARE(props, tables);
+
+}
+
 } // namespace
 
 class TestCrash : public QObject
@@ -52,6 +91,7 @@ class TestCrash : public QObject
 
 private slots:
     void killedWriterLosesNothing();
+    void fullDiskLeavesBookWhole();
 };
 
 // A writer killed at spread moments leaves a sound book in which every
@@ -104,35 +144,9 @@ void TestCrash::killedWriterLosesNothing()
         }
 
         const QString when = QStringLiteral("after kill %1").arg(kill);
-        QCOMPARE(column(path, "PRAGMA integrity_check"), QStringList{"ok"});
-
-        // Imports: all rows of a stamp or none.
-        const QStringList batches =
-            column(path, "SELECT COUNT(*) FROM Imported GROUP BY ExchangeDate HAVING COUNT(*) <> 200");
-        QVERIFY2(batches.isEmpty(), qPrintable(when + ": a partial import: " + batches.join(',')));
-
-        // Transfers: both halves of every pair, each pointing at the other,
-        // with the same amount.
-        const QStringList halves = column(
-            path,
-            "SELECT (SELECT COUNT(*) FROM Cash WHERE AccName = 'Bank') || ' ' || "
-            "(SELECT COUNT(*) FROM Bank WHERE AccName = 'Cash') || ' ' || "
-            "(SELECT COUNT(*) FROM Cash c JOIN Bank b ON b.ID = c.AccNamID AND c.ID = b.AccNamID "
-            " AND c.AccName = 'Bank' AND b.AccName = 'Cash' AND c.Expense = b.Income) || ' ' || "
-            "(SELECT TOTAL(Expense) FROM Cash WHERE AccName = 'Bank') || ' ' || "
-            "(SELECT TOTAL(Income) FROM Bank WHERE AccName = 'Cash')");
-        QCOMPARE(halves.size(), 1);
-        const QStringList figures = halves.at(0).split(' ');
-        QVERIFY2(figures.at(0) == figures.at(1) && figures.at(1) == figures.at(2) && figures.at(3) == figures.at(4),
-                 qPrintable(when + ": pairs " + halves.at(0)));
-
-        // New accounts: a table for every property row and the other way round.
-        const QStringList props = column(path, "SELECT AccName FROM Vek_AccProp ORDER BY AccName");
-        const QStringList tables = column(
-            path, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'Vek\\_%' ESCAPE '\\' "
-                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
-        QCOMPARE(props, tables);
-
+        checkWhole(path, when);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(BookSafety::check(path).ok());
         // The program's own open path accepts the book and takes the lock
         // over without asking.
@@ -152,6 +166,46 @@ void TestCrash::killedWriterLosesNothing()
     QVERIFY(staleLocks > 0);
     qInfo("%d of %d kills met a transaction under way", interrupted, Kills);
     Clock::setNow(QDateTime());
+}
+
+// Writes that fail because the file may not grow (a full disk) report
+// SQLite's reason and leave the book sound and whole.
+void TestCrash::fullDiskLeavesBookWhole()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addAccount(QStringLiteral("Bank"), 1));
+    QVERIFY(addAccount(QStringLiteral("Imported"), 0));
+    QSqlDatabase::database().close();
+    const QString path = book.bookFile();
+    const qint64 limit = QFileInfo(path).size() + 96 * 1024;
+
+    QProcess worker;
+    worker.setChildProcessModifier([limit] {
+        // Past the limit a write fails with EFBIG instead of ending the process.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    });
+    worker.start(QStringLiteral(CRASHWORKER_PATH), {path, QStringLiteral("1")});
+    QVERIFY(worker.waitForStarted());
+    QByteArray said;
+    QDeadlineTimer deadline(30000);
+    while (!said.contains("import refused: ") && !deadline.hasExpired() && worker.state() == QProcess::Running) {
+        worker.waitForReadyRead(200);
+        said += worker.readAllStandardOutput();
+    }
+    worker.kill();
+    worker.waitForFinished();
+    said += worker.readAllStandardOutput();
+    QVERIFY2(said.contains("import refused: "), said.constData());
+    QVERIFY2(said.contains("disk is full") || said.contains("disk I/O error"), said.constData());
+    QVERIFY(QFileInfo(path).size() <= limit);
+
+    checkWhole(path, QStringLiteral("after the disk filled"));
+    QVERIFY(BookSafety::check(path).ok());
+    // Work was done before the limit was met.
+    QVERIFY(column(path, "SELECT COUNT(*) FROM Imported").value(0).toInt() >= ImportRows);
 }
 
 QTEST_MAIN(TestCrash)
