@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "log/logfile.h"
 #include "store/bookbackup.h"
 #include "store/booksafety.h"

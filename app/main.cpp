@@ -7,8 +7,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
 #include "app/uimainwindow.h"
 #include "store/bookbackup.h"
 #include "store/booksafety.h"

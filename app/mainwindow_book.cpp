@@ -7,49 +7,12 @@
 #include <QSqlQuery>
 #include <QUrl>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 
 namespace {
-
-// What a file chosen in the wizard holds, looked at without touching the
-// book that is open now.
-enum class BookFile { Missing, Empty, Book, OtherTables, Unreadable };
-
-BookFile inspectBookFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return BookFile::Missing;
-    if (!info.isFile())
-        return BookFile::Unreadable;
-    if (info.size() == 0)
-        return BookFile::Empty;
-
-    const QString connection = QStringLiteral("vek_inspect_book");
-    BookFile state = BookFile::Unreadable;
-    {
-        QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        side.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        side.setDatabaseName(path);
-        if (side.open()) {
-            QSqlQuery query(side);
-            if (query.exec(QStringLiteral("SELECT name FROM sqlite_master"))) {
-                state = BookFile::Empty;
-                while (query.next()) {
-                    if (query.value(0).toString() == QLatin1String("Vek_AccProp"))
-                        state = BookFile::Book;
-                    else if (state == BookFile::Empty)
-                        state = BookFile::OtherTables;
-                }
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return state;
-}
 
 // The property row of a yearly cash account (the same for the wizard and
 // for the account added at start-up).
@@ -65,13 +28,10 @@ QStringList cashAccountProps(const QString &name, const QString &year)
 // part, reference rows included.
 bool systemTablesComplete()
 {
-    static const char *const tables[] = {"Vek_AccProp", "Vek_AccType", "Vek_ItemOfInExp", "Vek_AccOwners",
-                                         "Vek_BankName", "Vek_Logo", "Vek_PurchaseType", "Vek_SwipeTheCard",
-                                         "Vek_WorldCurrency"};
     QSqlQuery query;
-    for (const char *table : tables) {
+    for (const QString &table : Database::systemTableNames()) {
         if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = '%1'")
-                            .arg(QLatin1String(table)))
+                            .arg(table))
             || !query.next() || query.value(0).toInt() != 1)
             return false;
     }
@@ -135,21 +95,21 @@ void MainWindow::configwizard(const QString &configPath, int mode)
     if (answers.value(0) == QLatin1String("createdb")) {
         if (answers.size() < 10)
             return;
-        const BookFile state = inspectBookFile(path);
-        if (state == BookFile::Book || state == BookFile::OtherTables) {
+        const Database::BookFile state = Database::inspectBookFile(path);
+        if (state == Database::BookFile::Book || state == Database::BookFile::OtherTables) {
             MsgBox::critical(nullptr, tr("New book"),
                              tr("\nThe file already holds a book, please choose another name for the new book!"));
             return;
         }
         const QString problem = tr("\nNew book documents problems, please submit your question to the author!");
-        if (state == BookFile::Unreadable) {
+        if (state == Database::BookFile::Unreadable) {
             MsgBox::critical(nullptr, tr("New book"), problem);
             return;
         }
         if (!openBook(path)) {
             MsgBox::critical(nullptr, tr("New book"), problem);
             backToPrevious();
-            if (state == BookFile::Missing)
+            if (state == Database::BookFile::Missing)
                 QFile::remove(path);
             return;
         }
@@ -157,7 +117,7 @@ void MainWindow::configwizard(const QString &configPath, int mode)
             log.debug(tr("The new book could not be set up, nothing was written: %1").arg(path));
             MsgBox::critical(nullptr, tr("New book"), problem);
             backToPrevious();
-            if (state == BookFile::Missing)
+            if (state == Database::BookFile::Missing)
                 QFile::remove(path);
             return;
         }
@@ -168,8 +128,11 @@ void MainWindow::configwizard(const QString &configPath, int mode)
     }
 
     const QString problem = tr("\nOpen the book file problems, please submit your question to the author!");
-    if (inspectBookFile(path) != BookFile::Book) {
-        MsgBox::critical(nullptr, tr("Open book"), problem);
+    // The same check as at start-up, before the connection touches the file.
+    const Database::BookFile state = Database::inspectBookFile(path);
+    if (state != Database::BookFile::Book) {
+        log.debug(tr("The file %1 holds no book, it was not opened").arg(path));
+        MsgBox::critical(nullptr, tr("Open book"), notABookText(path, state));
         return;
     }
     if (!openBook(path)) {
@@ -185,7 +148,12 @@ bool MainWindow::openBookFile(const QString &path)
 {
     const QString previous = db.databaseName();
     const bool previousOpen = db.isOpen();
-    if (inspectBookFile(path) != BookFile::Book || !openBook(path)) {
+    const Database::BookFile state = Database::inspectBookFile(path);
+    if (state != Database::BookFile::Book) {
+        MsgBox::critical(nullptr, tr("Open book"), notABookText(path, state));
+        return false;
+    }
+    if (!openBook(path)) {
         MsgBox::critical(nullptr, tr("Open book"),
                          tr("\nOpen the book file problems, please submit your question to the author!"));
         if (db.databaseName() != previous) {
@@ -232,9 +200,7 @@ void MainWindow::doNew()
     configwizard(configPath, 0);
     if (db.databaseName() != before)
         forgetShownAccount();
-    modelMenu.clear();
-    modelMenu.set();
-    showaccmenu(0);
+    fillFromBook();
 }
 
 void MainWindow::doOpen()
@@ -243,9 +209,7 @@ void MainWindow::doOpen()
     configwizard(configPath, 1);
     if (db.databaseName() != before)
         forgetShownAccount();
-    modelMenu.clear();
-    modelMenu.set();
-    showaccmenu(0);
+    fillFromBook();
 }
 
 void MainWindow::forgetShownAccount()

@@ -1,8 +1,8 @@
 // File > Check Book and File > Restore from Backup.
 #include "app/uimainwindow.h"
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/uirestorebackup.h"
 #include "store/bookbackup.h"
 #include "store/booksafety.h"

@@ -1,14 +1,16 @@
-// New accounts, categories, persons, banks and the account properties page.
+// New accounts, categories, persons and banks.
 #include "app/uimainwindow.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
+#include "dialogs/amountcheck.h"
 #include "dialogs/uiaddaccount.h"
 #include "dialogs/uibank.h"
 #include "dialogs/uiitemofinexp.h"
 #include "dialogs/uiperson.h"
+#include "store/money.h"
 
 namespace {
 
@@ -56,16 +58,36 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     const QString owner = dialog.ownerName();
 
     // Table, property row and first record belong together: all or nothing.
+    QString failure = tr("\nThe account could not be created! \n Please check program directory debug.log for "
+                         "error messages");
     bool ok = false;
     {
         SqlTransaction transaction;
         ok = transaction.isActive() && dataBase.createAccTable(type, name) && dataBase.insert(r);
         if (ok && type != 3 && type != 4) {
-            if (!source.isEmpty() && dataBase.accpropIsexist(source)) {
+            // A transfer moves a positive amount; an opening of 0 is a plain record.
+            qint64 opening = 0;
+            Money::parseAmount(r.at(10), &opening);
+            if (!source.isEmpty() && opening > 0) {
                 const QStringList request = {r.at(11), r.at(10), source, name, owner, tr("Add Open Account Records")};
-                // Any answer but 0 counts as done: 4 (a debit and credit
-                // source) writes nothing and still keeps the account.
-                ok = dataBase.transfer(request) != 0;
+                // Only 1 is a written pair; every other answer wrote nothing.
+                switch (dataBase.transfer(request)) {
+                case 1:
+                    break;
+                case 2:
+                    ok = false;
+                    failure = tr("\nThe account could not be created: the source of funds %1 does not exist.")
+                                  .arg(source);
+                    break;
+                case 4:
+                    ok = false;
+                    failure = tr("\nThe account could not be created: a debit and credit account can not be the "
+                                 "source of funds.");
+                    break;
+                default:
+                    ok = false;
+                    break;
+                }
             } else {
                 QStringList record;
                 record << r.at(11) << QStringLiteral("16") << r.at(10) << QStringLiteral("0") << r.at(7)
@@ -86,9 +108,7 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     if (!ok) {
         log.debug(tr("add account failed"));
         statusBar()->showMessage(tr("add account failed"));
-        MsgBox::critical(this, tr("Add Account"),
-                         tr("\nThe account could not be created! \n Please check program directory debug.log for "
-                            "error messages"));
+        MsgBox::critical(this, tr("Add Account"), failure);
         return;
     }
     modelMenu.clear();
@@ -281,165 +301,4 @@ void MainWindow::on_pBtn_organdel_clicked()
     }
     modelOrgan.sort(0, Qt::AscendingOrder);
     refreshPropLists();
-}
-
-void MainWindow::on_cBox_bank_currentIndexChanged(const QString &text)
-{
-    cBox_bankAdd->clear();
-    if (!text.isEmpty())
-        cBox_bankAdd->addItems(dataBase.bankaddlist(text));
-}
-
-void MainWindow::on_cBox_bankAdd_currentIndexChanged(const QString &text)
-{
-    if (text.isEmpty()) {
-        lEdit_bankTel->clear();
-        lEdit_bankContact->clear();
-        return;
-    }
-    const QStringList branch = dataBase.bankinfo(dataBase.bankaddidinfo(cBox_bank->currentText(), text));
-    lEdit_bankTel->setText(branch.value(4));
-    lEdit_bankContact->setText(branch.value(5));
-}
-
-// --- Account properties -------------------------------------------------------
-
-void MainWindow::refreshPropLists()
-{
-    {
-        const QString owner = cBox_accOwners->currentText();
-        const QSignalBlocker blocker(cBox_accOwners);
-        cBox_accOwners->clear();
-        cBox_accOwners->addItems(dataBase.accpersonlist());
-        cBox_accOwners->setCurrentIndex(cBox_accOwners->findText(owner));
-    }
-    {
-        const QString group = cBox_accGroup->currentText();
-        const QSignalBlocker blocker(cBox_accGroup);
-        cBox_accGroup->clear();
-        cBox_accGroup->addItems(dataBase.accgrouplist());
-        const int at = cBox_accGroup->findText(group);
-        cBox_accGroup->setCurrentIndex(at);
-        if (at < 0)
-            cBox_accGroup->setEditText(group);
-    }
-    const QString bank = cBox_bank->currentText();
-    const QString address = cBox_bankAdd->currentText();
-    {
-        const QSignalBlocker blocker(cBox_bank);
-        cBox_bank->clear();
-        cBox_bank->addItems(dataBase.banklist());
-        cBox_bank->setCurrentIndex(cBox_bank->findText(bank));
-    }
-    // The chosen bank's branches may have changed too.
-    on_cBox_bank_currentIndexChanged(cBox_bank->currentText());
-    cBox_bankAdd->setCurrentIndex(cBox_bankAdd->findText(address));
-}
-
-void MainWindow::showaccprop()
-{
-    refreshPropLists();
-    const QStringList p = dataBase.accpropinfo(currentAccount);
-    if (p.size() < 17)
-        return;
-    lEdit_accName->setText(p.at(1));
-    lEdit_accMemo->setText(p.at(2));
-    lEdit_accNumber->setText(p.at(3));
-    lEdit_accType->setText(dataBase.acctypeidtotext(currentAccountType));
-    cBox_accCurrency->setCurrentIndex(Database::intOf(p.at(5)));
-    lEdit_InterestRates->setText(p.at(8));
-    // The owner is the person whose ID is stored, wherever the list shows it.
-    const QStringList owner = dataBase.person(Database::intOf(p.at(9)));
-    cBox_accOwners->setCurrentIndex(owner.size() > 1 ? cBox_accOwners->findText(owner.at(1)) : -1);
-    lEdit_initAcc->setText(p.at(11));
-    lEdit_accDate->setText(p.at(12));
-    cBox_accGroup->setCurrentIndex(cBox_accGroup->findText(p.at(13)));
-    checkBox_closeAcc->setChecked(Database::intOf(p.at(14)) != 0);
-    lEdit_accBalances->setText(p.at(15));
-    lEdit_lastExch->setText(p.at(16));
-    // Choosing the bank refills its branches, so the bank goes first; the
-    // branch is the one whose ID is stored.
-    cBox_bank->setCurrentIndex(cBox_bank->findText(p.at(6)));
-    const QStringList branch = dataBase.bankinfo(Database::intOf(p.at(7)));
-    const bool ofBank = !p.at(6).isEmpty() && branch.value(1) == p.at(6);
-    cBox_bankAdd->setCurrentIndex(ofBank ? cBox_bankAdd->findText(branch.value(3)) : -1);
-}
-
-void MainWindow::on_pBtn_updateAccPorp_clicked()
-{
-    updateAccBalances(0);
-
-    const QString newName = lEdit_accName->text().trimmed();
-    if (newName != currentAccount) {
-        if (!dataBase.updateaccname(currentAccount, newName)) {
-            MsgBox::critical(nullptr, tr("Update failed"),
-                             tr("\nUpdate Account name failed! \n Please check program directory debug.log for error "
-                                "messages"));
-            return;
-        }
-        currentAccount = newName;
-        // The ledger's query still names the old table.
-        modelBill.setQuery(currentAccount, currentAccountType);
-        modelMenu.clear();
-        modelMenu.set();
-        showaccmenu(0);
-    }
-
-    const QStringList p = dataBase.accpropinfo(currentAccount);
-    // Without a property row there is nothing to write to (an empty ID would
-    // read as 0 and overwrite another account).
-    if (p.value(0).isEmpty()) {
-        MsgBox::critical(nullptr, tr("Update failed"),
-                         tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
-                            "error messages"));
-        return;
-    }
-    const int branchId = dataBase.bankaddidinfo(cBox_bank->currentText(), cBox_bankAdd->currentText());
-    const QString owner = cBox_accOwners->currentIndex() > 0 ? cBox_accOwners->currentText() : QString();
-    const int ownerId = owner.isEmpty() ? 0 : qMax(0, dataBase.accpersonid(owner));
-    const QStringList update = {p.value(0),
-                                lEdit_accMemo->text(),
-                                lEdit_accNumber->text(),
-                                QString::number(cBox_accCurrency->currentIndex()),
-                                cBox_bank->currentText(),
-                                QString::number(branchId),
-                                lEdit_InterestRates->text(),
-                                QString::number(ownerId),
-                                cBox_accGroup->currentText(),
-                                checkBox_closeAcc->isChecked() ? QStringLiteral("1") : QStringLiteral("0")};
-    if (!dataBase.updateaccprop(update)) {
-        MsgBox::critical(nullptr, tr("Update failed"),
-                         tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
-                            "error messages"));
-        return;
-    }
-    refreshPropLists();
-}
-
-void MainWindow::updateAccBalances(int zero)
-{
-    double balance = 0;
-    if (!zero) {
-        switch (currentAccountType) {
-        case 0:
-        case 1:
-        case 2:
-        case 5:
-            balance = dataBase.readbalance(currentAccount, 0);
-            break;
-        case 3:
-            balance = Database::numberText(dataBase.accpropinfo(currentAccount).value(11)).toDouble()
-                - dataBase.readbalance(currentAccount, 0);
-            break;
-        case 4:
-            balance = dataBase.readbalance(currentAccount, 0) - dataBase.readbalance(currentAccount, 1);
-            break;
-        default:
-            break;
-        }
-    }
-    if (!dataBase.accbalances(currentAccount, balance))
-        MsgBox::critical(this, tr("Update failed"),
-                         tr("\nUpdate account balances failed! \n Please check program directory debug.log for error "
-                            "messages"));
 }

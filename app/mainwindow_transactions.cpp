@@ -1,7 +1,7 @@
 // Entering, changing, deleting and clearing records; transfers; verification.
 #include "app/uimainwindow.h"
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "dialogs/uiaudit.h"
 #include "dialogs/uinewinexp.h"
 #include "dialogs/uitransfer.h"
@@ -12,7 +12,26 @@ int recordIdAt(const QAbstractItemModel &model, int row)
 {
     return model.index(row, 0).data().toInt();
 }
+
+// What "Save and Add" wrote before the dialog was closed some other way.
+QString addedText(int added)
+{
+    return added == 1 ? MainWindow::tr("Add a record success") : MainWindow::tr("%1 records added").arg(added);
 }
+
+// A record with the side records the user agreed to drop, all or nothing.
+bool deleteRecord(Database &store, const QString &account, int id, bool shop, bool slip)
+{
+    SqlTransaction removal;
+    if (!removal.isActive())
+        return false;
+    if (shop && !store.del(account, id, 0))
+        return false;
+    if (slip && !store.del(account, id, 1))
+        return false;
+    return store.del(account, id) && removal.commit();
+}
+} // namespace
 
 void MainWindow::requeryLedger()
 {
@@ -30,13 +49,17 @@ void MainWindow::on_pBtn_incAexp_clicked()
 {
     NewInExp dialog(this, currentAccount);
     dialog.setWindowTitle(tr("Add Transaction"));
-    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
-        reportStatus(tr("Add a record success"));
-        requeryLedger();
-        tView_dataBase->scrollToBottom();
-    } else {
+    dialog.exec();
+    // Records saved with "Save and Add" stay saved when the dialog is
+    // cancelled afterwards: say how many, and show them.
+    const int added = dialog.recordsAdded();
+    if (added == 0) {
         reportStatus(tr("Failed to add record"));
+        return;
     }
+    reportStatus(addedText(added));
+    requeryLedger();
+    tView_dataBase->scrollToBottom();
 }
 
 void MainWindow::on_pBtn_transfer_clicked()
@@ -78,7 +101,13 @@ bool MainWindow::modifytran(int id)
         tView_dataBase->scrollToBottom();
         return true;
     }
-    reportStatus(tr("Modify the record of %1 failed...").arg(id));
+    // "Save and Add" may have added records although the change itself
+    // was not saved.
+    const int added = dialog.recordsAdded();
+    reportStatus(added == 0 ? tr("Modify the record of %1 failed...").arg(id)
+                            : tr("The record of %1 was not changed; %n new record(s) added", nullptr, added).arg(id));
+    if (added > 0)
+        requeryLedger();
     return false;
 }
 
@@ -89,8 +118,6 @@ void MainWindow::on_tView_dataBase_doubleClicked(const QModelIndex &index)
         log.debug(tr("Modify the record of %1 successful...").arg(id));
         requeryLedger();
         statusBar()->showMessage(tr("Modify the record of %1 successful...").arg(id));
-    } else {
-        reportStatus(tr("Modify the record of %1 failed...").arg(id));
     }
 }
 
@@ -128,40 +155,42 @@ void MainWindow::on_pBtn_delete_clicked()
     log.debug(tr("table row:%1 ID: %2").arg(index.row()).arg(id));
 
     const QString tipsTitle = tr("Delete Records Tips");
-    // Asks about a side record of the given kind; false when the user
-    // declines, which ends the deletion.
-    auto sideRecordAgreed = [&](int kind, const QString &text) {
-        if (!dataBase.delIsps(currentAccount, currentAccountType, id, kind))
-            return true;
-        if (MsgBox::question(this, tipsTitle, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-            return false;
-        dataBase.del(currentAccount, id, kind);
-        return true;
+    // Every question comes before anything is deleted, so a No abandons the
+    // whole deletion. *agreed tells whether such a side record is there to
+    // go with the record.
+    auto sideRecordAgreed = [&](int kind, const QString &text, bool *agreed) {
+        *agreed = dataBase.delIsps(currentAccount, currentAccountType, id, kind);
+        return !*agreed
+            || MsgBox::question(this, tipsTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     const QString shopText =
         tr("\nThe record with the purchase method of information, whether associated deletion, or abandon the operation?");
     const QString slipText =
         tr("\nThis record has included credit card information, whether to remove, or abandon the delete operation?");
 
-    switch (currentAccountType) {
-    case 1:
-    case 4:
-        dataBase.del(currentAccount, id);
-        break;
+    bool shop = false;
+    bool slip = false;
+    switch (Database::layoutOf(currentAccountType)) {
     case 0:
-    case 5:
-        if (!sideRecordAgreed(0, shopText))
+        if (!sideRecordAgreed(0, shopText, &shop))
             return;
-        dataBase.del(currentAccount, id);
         break;
     case 2:
-    case 3:
-        if (!sideRecordAgreed(0, shopText) || !sideRecordAgreed(1, slipText))
+        if (!sideRecordAgreed(0, shopText, &shop) || !sideRecordAgreed(1, slipText, &slip))
             return;
-        dataBase.del(currentAccount, id);
+        break;
+    case 1:
+    case 4:
         break;
     default:
-        break;
+        return;
+    }
+    if (!deleteRecord(dataBase, currentAccount, id, shop, slip)) {
+        reportStatus(tr("Deleting the record of %1 failed ...").arg(id));
+        MsgBox::critical(this, tr("Information"),
+                         tr("\nThe record could not be deleted; the book is unchanged. \n Please check program "
+                            "directory debug.log for error messages"));
+        return;
     }
     statusBar()->showMessage(tr("Delete the current record ..."));
     requeryLedger();
@@ -179,6 +208,9 @@ void MainWindow::on_pBtn_splitIaE_clicked()
             statusBar()->showMessage(tr("Account all the records have been cleared ......"));
         } else {
             statusBar()->showMessage(tr("Clear failure ..."));
+            MsgBox::critical(this, tr("Warning"),
+                             tr("\nThe records could not be cleared; the account is unchanged. \n Please check "
+                                "program directory debug.log for error messages"));
         }
     } else if (answer == QMessageBox::No) {
         statusBar()->showMessage(tr("Empty record operation to give up ..."));

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 
 namespace {
 // The year names the cash account (CashFlows_2010): four digits, nothing else.

@@ -1,6 +1,7 @@
 #include "app/uimainwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSqlError>
@@ -8,9 +9,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -85,6 +86,45 @@ bool MainWindow::openBook(const QString &path)
     return true;
 }
 
+QString MainWindow::notABookText(const QString &path, Database::BookFile state)
+{
+    QString reason;
+    switch (state) {
+    case Database::BookFile::Missing:
+        reason = tr("the file does not exist.");
+        break;
+    case Database::BookFile::Empty:
+        reason = tr("the file is empty.");
+        break;
+    case Database::BookFile::OtherTables:
+        reason = tr("the file is a database of something else.");
+        break;
+    case Database::BookFile::Unreadable:
+        reason = tr("the file is not a database or can not be read.");
+        break;
+    case Database::BookFile::Book:
+        break;
+    }
+    return tr("\nThe file %1 holds no book: %2\nThe file was left as it is; please open a book or create a new "
+              "one.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+void MainWindow::fillFromBook()
+{
+    refreshPropLists();
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
+    // Structure lists that were shown read the book again.
+    if (modelItem.columnCount() > 0)
+        modelItem.sort(1, Qt::AscendingOrder);
+    if (modelPerson.columnCount() > 0)
+        modelPerson.sort(0, Qt::AscendingOrder);
+    if (modelOrgan.columnCount() > 0)
+        modelOrgan.sort(0, Qt::AscendingOrder);
+}
+
 void MainWindow::initalseting()
 {
     log.debug(tr("into main inital moduel"));
@@ -113,6 +153,14 @@ void MainWindow::initalseting()
         return;
     }
     log.debug(tr(" Configuration file exists, books and effective, open the books ....."));
+    // Only a file that holds a book is opened: anything else is left as it is.
+    const Database::BookFile state = Database::inspectBookFile(bookPath);
+    if (state != Database::BookFile::Book) {
+        log.debug(tr("The file %1 holds no book, it was not opened").arg(bookPath));
+        MsgBox::critical(nullptr, tr("Open book"), notABookText(bookPath, state));
+        configwizard(configPath, 1);
+        return;
+    }
     if (!openBook(bookPath)) {
         MsgBox::critical(nullptr, tr("Open book"),
                          tr("\nBook files have questions, please submit your question to the author!  \n re-open a book!"));
@@ -126,12 +174,8 @@ void MainWindow::iniTab()
         QSettings settings(configPath, QSettings::IniFormat);
         styleIndex = settings.value(QStringLiteral("Interface/Style")).toInt();
     }
-    cBox_accCurrency->addItems(dataBase.acccurrencylist());
-    cBox_unit->addItems(dataBase.acccurrencylist());
-    cBox_accOwners->addItems(dataBase.accpersonlist());
-    cBox_accGroup->addItems(dataBase.accgrouplist());
     cBox_accGroup->setEditable(true);
-    cBox_bank->addItems(dataBase.banklist());
+    refreshPropLists();
     pBar_Evnt->hide();
 
     // The stored style is applied and written back; an index outside this

@@ -15,7 +15,7 @@
 #include "store/database.h"
 #include "ui_uimainwindow.h"
 
-struct ImportRun;
+class ImportRun;
 
 // The main window. Its operations are kept in files by area:
 // uimainwindow.cpp (start-up, frame, style, quit), mainwindow_book.cpp (book
@@ -150,6 +150,11 @@ private:
     // Refills the person, group and bank lists of the properties page after
     // persons, banks or accounts changed, keeping what is chosen.
     void refreshPropLists();
+    // The box text for a file that holds no book, saying why.
+    static QString notABookText(const QString &path, Database::BookFile state);
+    // Fills everything that shows the book's content (lists of the properties
+    // page, currencies, the account tree, structure lists) from the open book.
+    void fillFromBook();
     // After another book was opened: no account is shown any more.
     void forgetShownAccount();
     // Shows the current account's ledger again after its records changed.

@@ -14,8 +14,8 @@
 #include <memory>
 #include <random>
 
-#include "app/apppaths.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "benchbook.h"
 #include "import/importrun.h"

@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "benchbook.h"
 #include "store/database.h"

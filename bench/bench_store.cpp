@@ -7,6 +7,7 @@
 
 #include "benchbook.h"
 #include "store/database.h"
+#include "store/recordbatch.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ QStringList record(int i, const QString &link, int linkId)
          << QStringLiteral("17") << QString::number(i % 7) << QStringLiteral("1.25");
     while (list.size() < 46)
         list << QString();
+    list[10] = QStringLiteral("1");
+    list[21] = QStringLiteral("9");
     list << link << QString::number(linkId);
     return list;
 }
@@ -31,14 +34,20 @@ void fillBook(int rows)
     while (prop.size() < 18)
         prop << QStringLiteral("0");
     store.insert(prop);
+    // One batch, as the import writes: a single insert also brings the
+    // account's stored balance in line, which costs a pass over its rows.
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
-    for (int i = 0; i < rows; ++i)
-        store.insert(QStringLiteral("Cash"), 0, record(i, QStringLiteral("Cash"), -1));
+    {
+        RecordBatch batch(QStringLiteral("Cash"), 0);
+        for (int i = 0; i < rows; ++i)
+            batch.insert(record(i, QStringLiteral("Cash"), -1));
+    }
     db.commit();
 }
 
-// One record insert: the next ID is found without reading the table.
+// One record insert: the next ID is found without reading the table; the
+// stored balance that follows it is one pass over the rows.
 void BM_InsertRecord(benchmark::State &state)
 {
     fillBook(int(state.range(0)));

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "store/money.h"
 
 namespace {

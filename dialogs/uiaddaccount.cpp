@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "app/clock.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
+#include "dialogs/amountcheck.h"
+#include "store/money.h"
 
 addaccount::addaccount(QWidget *parent)
     : QDialog(parent)
@@ -24,7 +27,11 @@ void addaccount::initInface()
     ui.cBox_AccCurrency->addItems(dataBase.acccurrencylist());
     ui.cBox_Bank->addItems(dataBase.banklist());
     ui.cBox_SourceOfFunds->addItems(dataBase.accnamelist());
-    ui.cBox_AccOwners->addItems(dataBase.accpersonlist());
+    // "No owner" is an entry of its own (-1): 0 is a person's ID.
+    ui.cBox_AccOwners->addItem(tr("No owner"), -1);
+    const QStringList persons = dataBase.accpersonlist();
+    for (const QString &name : persons.mid(1))
+        ui.cBox_AccOwners->addItem(name, dataBase.accpersonid(name));
     ui.cBox_AccGroup->addItems(dataBase.accgrouplist());
 }
 
@@ -159,15 +166,35 @@ void addaccount::on_pBtn_OK_clicked()
         }
     }
 
-    // The owner is stored as the person's ID, the number the properties
-    // page maps back to a person; the empty entry stores 0.
-    owner = ui.cBox_AccOwners->currentText();
-    int ownerId = owner.isEmpty() ? 0 : dataBase.accpersonid(owner);
-    if (ownerId < 0)
-        ownerId = 0;
+    // A source of funds hands over money by a transfer: a debit and credit
+    // account keeps no money to hand over, and the amount must be positive.
+    const QString source = type == 4 ? QString() : ui.cBox_SourceOfFunds->currentText();
+    if (!source.isEmpty() && dataBase.acctypeId(source) == 4) {
+        list.clear();
+        MsgBox::information(this, tr("Information"),
+                            tr("\nA debit and credit account can not be the source of funds of a new account.\n"
+                               "Choose another source of funds, or none."));
+        ui.cBox_SourceOfFunds->setFocus();
+        return;
+    }
+    qint64 cents = 0;
+    if (type != 4
+        && !FieldCheck::amount(this, ui.lEdit_InitAcc, ui.lab_InitAcc->text(),
+                               source.isEmpty() ? FieldCheck::None : FieldCheck::PositiveOnly, &cents)) {
+        list.clear();
+        return;
+    }
+    if (bankAccount && !FieldCheck::decimal(this, ui.lEdit_InterestRates, tr("Interest Rate"))) {
+        list.clear();
+        return;
+    }
+
+    const QVariant ownerData = ui.cBox_AccOwners->currentData();
+    const int ownerId = ownerData.isValid() ? ownerData.toInt() : -1;
+    owner = ownerId >= 0 ? ui.cBox_AccOwners->currentText() : QString();
 
     const QString date = ui.dEdit_AccDate->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QString funded = type == 4 ? QStringLiteral("0") : initial;
+    const QString funded = Money::centsText(cents);
     list << (bankAccount ? number : QString())
          << QString::number(type)
          << QString::number(ui.cBox_AccCurrency->currentIndex())
@@ -175,9 +202,9 @@ void addaccount::on_pBtn_OK_clicked()
          << (bankAccount ? QString::number(dataBase.bankaddidinfo(ui.cBox_Bank->currentText(),
                                                                   ui.cBox_BankAdd->currentText()))
                          : QString())
-         << (bankAccount ? rate : QStringLiteral("0"))
+         << (bankAccount ? Database::numberText(rate) : QStringLiteral("0"))
          << QString::number(ownerId)
-         << ui.cBox_SourceOfFunds->currentText()
+         << source
          << funded
          << date
          << ui.cBox_AccGroup->currentText()

@@ -3,9 +3,21 @@
 #include <QEvent>
 #include <cmath>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/amountcheck.h"
+#include "store/money.h"
+
+namespace {
+
+// A computed balance the program can hold to the cent (sums of amounts within
+// the bound are); anything else is shown, never booked.
+bool holdable(double balance)
+{
+    return std::isfinite(balance) && std::fabs(balance) < 1e15;
+}
+
+} // namespace
 
 Audit::Audit(QWidget *parent, const QString &account)
     : QDialog(parent)
@@ -51,36 +63,41 @@ void Audit::on_cBox_acc_currentIndexChanged(const QString &name)
         return;
     }
     bookBalance = dataBase.readbalance(name, 0);
-    lab_accMoney->setText(tr("Current Balance  %1").arg(QString::number(bookBalance, 'g', 6)));
+    // To the cent: the figure the counted money is compared with.
+    lab_accMoney->setText(tr("Current Balance  %1")
+                              .arg(holdable(bookBalance) ? Money::centsText(Money::toCents(bookBalance))
+                                                         : QString::number(bookBalance, 'g', 6)));
 }
 
 void Audit::on_pBtn_saveAndClose_clicked()
 {
     const QString title = tr("Information");
-    const QString counted = lEdit_realMoney->text();
-    if (counted.isEmpty()) {
+    if (lEdit_realMoney->text().isEmpty()) {
         MsgBox::information(this, title, tr("\nThe available balance is empty!"));
         lEdit_realMoney->setFocus();
         return;
     }
-    if (!isFiniteNumber(counted)) {
-        MsgBox::information(this, title, tr("\nThe available balance can only be numeric!"));
-        lEdit_realMoney->setFocus();
+    qint64 countedCents = 0;
+    if (!FieldCheck::amount(this, lEdit_realMoney, lab_realMoney->text(), FieldCheck::None, &countedCents))
         return;
-    }
     if (auditAccount.isEmpty()) {
         MsgBox::information(this, title, tr("\nMust specify the account!"));
         cBox_acc->setFocus();
         return;
     }
 
-    countedBalance = counted.toDouble();
-    // The book balance has two decimals; rounding the difference drops the
-    // binary noise of the subtraction (100 - 80.1) without losing a cent.
-    const double difference = std::round((bookBalance - countedBalance) * 1e9) / 1e9;
+    // In cents, so the difference is exact; it is booked as an amount and
+    // must be one the program can hold.
+    const qint64 difference = holdable(bookBalance) ? Money::toCents(bookBalance) - countedCents : 0;
+    if (!holdable(bookBalance) || std::llabs(difference) > Money::maxCents) {
+        MsgBox::information(this, title, Money::problemText(Money::Problem::TooLarge, lab_realMoney->text()));
+        lEdit_realMoney->setFocus();
+        return;
+    }
+    countedBalance = Money::fromCents(countedCents);
     const bool surplus = difference <= 0;
-    bookBalance = std::fabs(difference);
-    const QString amount = Database::numberText(bookBalance);
+    bookBalance = Money::fromCents(std::llabs(difference));
+    const QString amount = Money::centsText(std::llabs(difference));
     const QString zero = QStringLiteral("0");
 
     adjustList.clear();

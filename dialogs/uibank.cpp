@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QIcon>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 
 Bank::Bank(QWidget *parent)
     : QDialog(parent)
@@ -38,7 +38,9 @@ void Bank::interface()
     ui.ledit_add->setText(record.at(3));
     ui.ledit_tel->setText(record.at(4));
     ui.ledit_contact->setText(record.at(5));
-    dataBase.banklogo(ui.lab_logopic, Database::intOf(record.at(2)));
+    QPixmap logo;
+    if (dataBase.banklogo(&logo, Database::intOf(record.at(2))))
+        ui.lab_logopic->setPixmap(logo);
 }
 
 void Bank::on_tBtn_browser_clicked()
@@ -80,14 +82,14 @@ void Bank::on_pBtn_saveAndClose_clicked()
             // A bank that had no logo row gets one for the newly chosen picture.
             if (logoId < 0) {
                 if (hasPicture)
-                    logoId = dataBase.logoadd(ui.lab_logopic, name);
+                    logoId = dataBase.logoadd(ui.lab_logopic->pixmap(), name);
             } else {
-                dataBase.logomodify(ui.lab_logopic, name, logoId);
+                dataBase.logomodify(ui.lab_logopic->pixmap(), name, logoId);
             }
             flag = dataBase.bankmodify(name, address, telephone, contact, logoId, bankId);
         }
     } else {
-        const int logoId = hasPicture ? dataBase.logoadd(ui.lab_logopic, name) : -1;
+        const int logoId = hasPicture ? dataBase.logoadd(ui.lab_logopic->pixmap(), name) : -1;
         flag = dataBase.banknew(name, address, telephone, contact, logoId);
     }
     accept();

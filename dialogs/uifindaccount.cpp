@@ -1,7 +1,7 @@
 #include "dialogs/uifindaccount.h"
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 
 namespace {
 const QString stampFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");

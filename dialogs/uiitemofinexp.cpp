@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 
 namespace {
 

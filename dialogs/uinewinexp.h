@@ -23,12 +23,18 @@ public:
 
     void initInface(int mode);
     bool controlcheck();
-    // Result codes: 0 written, 1 record not written, 2 shop record written,
-    // 3 shop record failed, 4 card slip written, 5 card slip failed,
-    // 6 declined, refused or undone.
+    // Result codes: 0 written, 1 record not written, 2 written with its shop
+    // record, 3 shop record failed, 4 written with its card slip, 5 card slip
+    // failed, 6 declined or refused. The record, its partner and its side
+    // records are written together or not at all: after 1, 3 or 5 the book
+    // is as it was.
     int insert();
     int update();
     bool strSqlExec() const { return saved; }
+    // How many new records this dialog wrote ("Save and Add" and, in new
+    // mode, "Save and Clolse"), so the caller can say so even when the
+    // dialog was cancelled afterwards.
+    int recordsAdded() const { return added; }
     // The field list of the record written or changed last (short form
     // after an insert: the link at 23 and 24).
     QStringList fieldList() const { return recordList; }
@@ -49,6 +55,22 @@ private slots:
 private:
     void loadLists();
     void loadRecord();
+    // Fills the category combo with the layout's categories, each entry
+    // carrying its category ID as item data.
+    void fillCategories(int layout);
+    // Selects the loaded record's category by its ID.
+    void selectLoadedCategory(int categoryId, bool categoryIncome);
+    bool checkNumbers(int layout);
+    // 0 when the record may be written, else the result code to answer.
+    int checkCapitalSource(const QString &source);
+    int confirmStandalone();
+    // Writes the record as ownId, with its partner in source when one is
+    // named; no transaction of its own.
+    bool writeRecord(int ownId, const QString &source);
+    // Side records of a new record / of a changed one: 0, 2 or 4 on
+    // success, 3 or 5 on failure.
+    int writeSideRecords(int id);
+    int replaceSideRecords(int id);
     // Fills recordList positions 0-22; false for an account type without layout.
     bool buildRecordList(bool forUpdate);
     void buildShopList(int id);
@@ -63,16 +85,17 @@ private:
     int purchaseTypeId = 9;
     int mode = 0;
     bool saved = false;
+    int added = 0;
     QStringList recordList;
     QStringList shopList;
     QStringList cardSlipList;
     QStringList recordInfo;
     QStringList accNames;
     QStringList accTypeIds;
-    QStringList cashItems;
-    QStringList passbookActions;
-    QStringList bankCardActions;
-    QStringList debitCreditActions;
+    QList<Database::CategoryChoice> cashItems;
+    QList<Database::CategoryChoice> passbookActions;
+    QList<Database::CategoryChoice> bankCardActions;
+    QList<Database::CategoryChoice> debitCreditActions;
     QStringList persons;
     QStringList grades;
 

@@ -2,9 +2,10 @@
 
 #include <QEvent>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/amountcheck.h"
+#include "store/money.h"
 
 Transfer::Transfer(QWidget *parent)
     : QDialog(parent)
@@ -49,19 +50,19 @@ void Transfer::on_pBtn_saveAndClose_clicked()
         cBox_transferIn->setFocus();
         return;
     }
-    const QString amount = lEdit_transferMoney->text();
-    if (amount.isEmpty()) {
+    if (lEdit_transferMoney->text().isEmpty()) {
         MsgBox::warning(this, title, tr("\nThe amount is empty!"));
         lEdit_transferMoney->setFocus();
         return;
     }
-    if (!isFiniteNumber(amount)) {
-        MsgBox::warning(this, title, tr("\nAmount must be numeric!"));
-        lEdit_transferMoney->setFocus();
+    // The direction comes from the two accounts: only a positive amount
+    // makes sense.
+    qint64 cents = 0;
+    if (!FieldCheck::amount(this, lEdit_transferMoney, lab_transferMoney->text().trimmed(), FieldCheck::PositiveOnly,
+                            &cents))
         return;
-    }
     request.clear();
-    request << dEdit_dateTime->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << amount
+    request << dEdit_dateTime->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) << Money::centsText(cents)
             << cBox_transferOut->currentText() << cBox_transferIn->currentText() << cBox_operationer->currentText()
             << lEdit_Description->text();
     accept();

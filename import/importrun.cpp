@@ -1,6 +1,144 @@
 #include "import/importrun.h"
 
 #include <QFileDialog>
+#include <QStringDecoder>
+#include <QVarLengthArray>
+#include <QTextStream>
+
+#include "log/logfile.h"
+
+ImportRun::ImportRun(const QString &table, int type, Logfile &log)
+    : table(table)
+    , type(type)
+    , log(log)
+{
+}
+
+RecordBatch &ImportRun::writer()
+{
+    if (!batch)
+        batch = std::make_unique<RecordBatch>(table, type);
+    return *batch;
+}
+
+void ImportRun::refuse(const QString &reason)
+{
+    ++skipped;
+    const QString number = QString::number(lineNumber);
+    log.debug(tr("Importing line %1 skipped:%2").arg(number, reason));
+    if (firstRefusals.size() < refusalsKept)
+        firstRefusals << tr("Line %1: %2").arg(number, reason);
+}
+
+bool ImportRun::line(const QString &text)
+{
+    ++lineNumber;
+    if (text.isEmpty()) {
+        log.debug(tr("Importing data is empty"));
+        refuse(tr("the line is empty"));
+        return false;
+    }
+    QStringList parts = text.split(QLatin1Char('|'));
+    if (parts.size() != 48) {
+        log.debug(tr("Importing data content problem:%1 size:%2").arg(text, QString::number(parts.size())));
+        refuse(tr("%1 fields instead of 48").arg(parts.size()));
+        return false;
+    }
+
+    auto category = categories.constFind(parts.at(1));
+    if (category == categories.constEnd())
+        category = categories.insert(parts.at(1), store.itemidaction(parts.at(1)).value(0));
+    // A name the book does not know would be stored as the first category.
+    if (category.value().isEmpty() || category.value() == QLatin1String("-1")) {
+        log.debug(tr("Inserting data problem:%1").arg(text));
+        refuse(category.value().isEmpty() ? tr("the book has no category \"%1\"").arg(parts.at(1))
+                                          : tr("the category \"%1\" could not be looked up").arg(parts.at(1)));
+        return false;
+    }
+    parts[1] = category.value();
+
+    if (!writer().insert(parts)) {
+        log.debug(tr("Inserting data problem:%1").arg(text));
+        refuse(writer().error());
+        return false;
+    }
+    ++imported;
+    return true;
+}
+
+int ImportRun::firstNonUtf8Line(QIODevice &device)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    QVarLengthArray<QChar, 1024> decoded;
+    int number = 1;
+    for (;;) {
+        // A line longer than the buffer comes in pieces; the decoder carries
+        // a character cut between them over.
+        const qint64 size = device.readLine(bytes.data(), bytes.size());
+        if (size <= 0)
+            break;
+        decoded.resize(decoder.requiredSpace(size));
+        decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes.constData(), size));
+        if (decoder.hasError())
+            return number;
+        if (bytes.at(size - 1) == '\n')
+            ++number;
+    }
+    // A character cut off by the end of the file: the decoder still waits
+    // for its last bytes, which a line end cannot be.
+    decoded.resize(decoder.requiredSpace(1));
+    decoder.appendToBuffer(decoded.data(), QByteArrayView("\n"));
+    return decoder.hasError() ? number : 0;
+}
+
+ImportRun::Outcome ImportRun::file(QIODevice &device)
+{
+    Outcome outcome;
+    // Nothing is written from a file that is not UTF-8 text throughout: its
+    // other bytes would be stored as replacement characters.
+    const qint64 start = device.pos();
+    outcome.notUtf8Line = firstNonUtf8Line(device);
+    if (outcome.notUtf8Line > 0) {
+        log.debug(tr("Importing data refused, line %1 is not UTF-8 text").arg(outcome.notUtf8Line));
+        return outcome;
+    }
+    if (!device.seek(start)) {
+        outcome.reason = device.errorString();
+        log.debug(tr("Importing data could not read the file again:%1").arg(outcome.reason));
+        return outcome;
+    }
+
+    // All lines go in one transaction: one commit instead of one per row.
+    SqlTransaction transaction;
+    const bool inTransaction = transaction.isActive();
+    batch.reset();
+    writer();
+    lineNumber = 0;
+    QTextStream in(&device);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        line(in.readLine());
+        // SQLite has thrown the whole transaction away (a full disk, a write
+        // error): every further line would be committed on its own.
+        if (inTransaction && transaction.lost()) {
+            transaction.rollback();
+            outcome.stoppedAtLine = lineNumber;
+            outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
+            log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
+                          .arg(QString::number(lineNumber), outcome.reason));
+            return outcome;
+        }
+    }
+    outcome.saved = !inTransaction || transaction.commit();
+    // The account's stored balance follows the rows as they now stand.
+    batch.reset();
+    if (!outcome.saved) {
+        outcome.reason = transaction.error();
+        log.debug(tr("Importing data could not be committed:%1").arg(outcome.reason));
+    }
+    return outcome;
+}
 
 namespace {
 ImportFile::Chooser &chooserHook()

@@ -14,7 +14,12 @@ Logfile::Logfile()
 
 Logfile::~Logfile()
 {
-    write(tr("%1 :------->exit").arg(stamp()));
+    // The end of a window or dialog is worth a line; the end of a store
+    // helper (console mode) says nothing to a reader of debug.log.
+    if (m_mode == File)
+        write(tr("%1 :------->exit").arg(stamp()));
+    else
+        qDebug() << tr("%1 :------->exit").arg(stamp());
     file.close();
 }
 
@@ -43,20 +48,20 @@ void Logfile::debug(const QString &text, const QStringList &list)
             write(QString::number(i) + QStringLiteral("--------------------->") + list.at(i));
         write(rule);
     } else {
-        qDebug() << rule;
-        qDebug() << QStringLiteral("%1 :---> %2").arg(stamp(), text + QLatin1Char(':'));
+        write(rule);
+        write(QStringLiteral("%1 :---> %2").arg(stamp(), text + QLatin1Char(':')));
         for (int i = 0; i < list.size(); ++i)
-            qDebug() << QString::number(i) + QStringLiteral("---------------------->") + list.at(i);
-        qDebug() << rule;
+            write(QString::number(i) + QStringLiteral("---------------------->") + list.at(i));
+        write(rule);
     }
 }
 
 void Logfile::write(const QString &line)
 {
-    if (m_mode != File) {
+    // Console mode shows the line at once and still keeps it in debug.log,
+    // which every failure box names.
+    if (m_mode != File)
         qDebug() << line;
-        return;
-    }
     if (!file.isOpen())
         return;
     // A fresh stream per line: nothing is held back, so the file is complete

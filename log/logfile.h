@@ -5,9 +5,10 @@
 #include <QObject>
 #include <QStringList>
 
-// Time-stamped diagnostic lines, appended either to debug.log in the working
-// directory (file mode) or to the toolkit's debug output (console mode).
-// Every owner keeps its own instance; all of them append to the same file.
+// Time-stamped diagnostic lines, appended to debug.log in the working
+// directory; in console mode each line also goes to the toolkit's debug
+// output. Every owner keeps its own instance; all of them append to the same
+// file, so every line a failure box refers to is found there.
 class Logfile : public QObject
 {
     Q_OBJECT

@@ -4,12 +4,9 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
-namespace {
+#include "store/money.h"
 
-const char *const systemTables[] = {
-    "Vek_AccProp",     "Vek_AccType",      "Vek_ItemOfInExp",  "Vek_AccOwners",     "Vek_BankName",
-    "Vek_Logo",        "Vek_PurchaseType", "Vek_SwipeTheCard", "Vek_WorldCurrency",
-};
+namespace {
 
 // "" (or "99") followed by the values, each value listed once.
 QStringList headedDistinct(const QString &head, const QStringList &values)
@@ -41,10 +38,13 @@ QString Database::accountNameProblem(const QString &name)
         return tr("The account name is empty.");
     if (trimmed.at(0).isDigit())
         return tr("The account name can not start with a digit.");
+    // The account tree marks its group rows with a leading "_".
+    if (trimmed.startsWith(QLatin1Char('_')))
+        return tr("The account name can not start with \"_\": the account tree uses it to mark groups.");
     if (trimmed.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
         return tr("The account name is reserved for the book itself.");
-    for (const char *table : systemTables) {
-        if (trimmed.compare(QLatin1String(table), Qt::CaseInsensitive) == 0)
+    for (const QString &table : systemTableNames()) {
+        if (trimmed.compare(table, Qt::CaseInsensitive) == 0)
             return tr("The account name is reserved for the book itself.");
     }
     QSqlQuery query;
@@ -381,4 +381,53 @@ QStringList Database::accountTables()
 {
     return columnOf(QStringLiteral("SELECT AccName FROM Vek_AccProp WHERE AccName IN "
                                    "(SELECT name FROM sqlite_master WHERE type = 'table') ORDER BY ID"));
+}
+
+bool Database::updateaccinit(const QString &name, qint64 cents, QString *problem)
+{
+    auto refuse = [&](const QString &reason) {
+        log.debug(tr("Initial amount of %1 not changed: %2").arg(name, reason));
+        if (problem)
+            *problem = reason;
+        return false;
+    };
+    const QStringList p = accpropinfo(name);
+    if (p.value(0).isEmpty())
+        return refuse(tr("the account has no properties."));
+    const QString amount = Money::centsText(cents);
+    if (Money::toCents(p.value(11).toDouble()) == cents)
+        return true;
+    const int type = intOf(p.value(4));
+    if (layoutOf(type) < 0 || type == 4)
+        return refuse(tr("a debit and credit account has no initial amount."));
+
+    SqlTransaction transaction;
+    if (!transaction.isActive())
+        return refuse(tr("the book can not be written."));
+    QSqlQuery query;
+    // A credit card's initial amount is its limit: no record carries it.
+    if (type != 3) {
+        if (!exec(query,
+                  QStringLiteral("SELECT ID FROM %1 WHERE ItemOfInExp = 16 AND AccNamID = -1 ORDER BY ID LIMIT 1")
+                      .arg(quoteName(name)))) {
+            logError(tr("Initial amount command failedd:%1"), query);
+            return refuse(tr("the account's records can not be read."));
+        }
+        if (!query.next())
+            return refuse(tr("the account has no opening record of its own (it was opened from another account "
+                             "or without one); change its opening record in the ledger instead."));
+        const int id = query.value(0).toInt();
+        if (!exec(query, QStringLiteral("UPDATE %1 SET Income = ?, Expense = ? WHERE ID = ?").arg(quoteName(name)),
+                  {amount, QStringLiteral("0"), id})) {
+            logError(tr("Initial amount command failedd:%1"), query);
+            return refuse(tr("the opening record can not be written."));
+        }
+    }
+    if (!exec(query, QStringLiteral("UPDATE Vek_AccProp SET InitAcc = ? WHERE ID = ?"), {amount, intOf(p.value(0))})) {
+        logError(tr("Initial amount command failedd:%1"), query);
+        return refuse(tr("the account properties can not be written."));
+    }
+    if (!transaction.commit())
+        return refuse(tr("the book can not be written."));
+    return true;
 }

@@ -1,54 +1,131 @@
-// Account balances: computed from the account table when asked for and copied
-// into the account's property row on request.
+// Account balances: computed from the account table in whole cents, and kept
+// in the account's property row by every record write of the store.
 #include "store/database.h"
 
 #include <QSqlError>
+#include <cmath>
 
-#include "app/clock.h"
+#include "support/clock.h"
+#include "store/money.h"
+
+bool Database::balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error)
+{
+    // Each amount is rounded to its cent before it is added, so the sum is a
+    // sum of whole numbers and comes out exact.
+    const QString plain = QStringLiteral("ROUND(Income*100)-ROUND(Expense*100)");
+    QString sql;
+    switch (type) {
+    case 0:
+    case 1:
+    case 5:
+        sql = QStringLiteral("SELECT sum(%1) FROM %2 WHERE ExchangeDate IS NOT NULL").arg(plain, quoteName(name));
+        break;
+    case 2:
+    case 3:
+        sql = QStringLiteral("SELECT sum(%1-ROUND(Fee*100)) FROM %2 WHERE ExchangeDate IS NOT NULL")
+                  .arg(plain, quoteName(name));
+        break;
+    case 4:
+        // Lent: the size of the Loan and Receivables total; borrowed: the
+        // Borrow and Payment total.
+        sql = kind == 0 ? QStringLiteral("SELECT abs(sum(%1)) FROM %2 WHERE ItemOfInExp>=5 AND ItemOfInExp<=6 AND "
+                                         "ExchangeDate IS NOT NULL")
+                        : QStringLiteral("SELECT sum(%1) FROM %2 WHERE ItemOfInExp>=7 AND ItemOfInExp<=8 AND "
+                                         "ExchangeDate IS NOT NULL");
+        sql = sql.arg(plain, quoteName(name));
+        break;
+    default:
+        *error = tr("no such account");
+        return false;
+    }
+    QSqlQuery query;
+    if (!exec(query, sql)) {
+        *error = query.lastError().text();
+        return false;
+    }
+    *present = query.next() && !query.value(0).isNull();
+    *cents = *present ? qint64(std::llround(query.value(0).toDouble())) : 0;
+    return true;
+}
 
 double Database::readbalance(const QString &name, int kind)
 {
     if (name.isEmpty())
         return 0;
-    // The balance is the running total on the last row in date order, which
-    // covers every dated row: the plain total over those rows.
-    QString sql;
-    switch (acctypeId(name)) {
-    case 0:
-    case 1:
-    case 5:
-        sql = QStringLiteral("SELECT ROUND(sum(Income-Expense),2) FROM %1 WHERE ExchangeDate IS NOT NULL");
-        break;
-    case 2:
-    case 3:
-        sql = QStringLiteral("SELECT ROUND(sum(Income-Expense-Fee),2) FROM %1 WHERE ExchangeDate IS NOT NULL");
-        break;
-    case 4:
-        sql = kind == 0 ? QStringLiteral("SELECT ROUND(abs(sum(Income-Expense)),2) FROM %1 WHERE ItemOfInExp>=5 AND "
-                                         "ItemOfInExp<=6 AND ExchangeDate IS NOT NULL")
-                        : QStringLiteral("SELECT ROUND(sum(Income-Expense),2) FROM %1 WHERE ItemOfInExp>=7 AND "
-                                         "ItemOfInExp<=8 AND ExchangeDate IS NOT NULL");
-        break;
-    default:
-        break;
-    }
-    QSqlQuery query;
-    if (sql.isEmpty() || !exec(query, sql.arg(quoteName(name)))) {
-        log.debug(tr("account:%1 error:%2").arg(name, sql.isEmpty() ? tr("no such account") : query.lastError().text()));
+    qint64 cents = 0;
+    bool present = false;
+    QString error;
+    if (!balanceCents(name, acctypeId(name), kind, &cents, &present, &error)) {
+        log.debug(tr("account:%1 error:%2").arg(name, error));
         return 0;
     }
-    QVariant value;
-    if (query.next())
-        value = query.value(0);
-    log.debug(tr("account :%1 bal:%2").arg(name, value.isNull() ? QString() : value.toString()));
-    return value.isNull() ? 0 : value.toDouble();
+    log.debug(tr("account :%1 bal:%2").arg(name, present ? Money::centsText(cents) : QString()));
+    return Money::fromCents(cents);
+}
+
+double Database::accountbalance(const QString &name, bool *ok, bool *found)
+{
+    if (ok)
+        *ok = true;
+    if (found)
+        *found = false;
+    QSqlQuery query;
+    if (name.isEmpty())
+        return 0;
+    if (!exec(query, QStringLiteral("SELECT accTypeID, InitAcc FROM Vek_AccProp WHERE AccName = ?"), {name})) {
+        log.debug(tr("account:%1 error:%2").arg(name, query.lastError().text()));
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    if (!query.next())
+        return 0;
+    if (found)
+        *found = true;
+    const int type = query.value(0).toInt();
+    const qint64 limit = Money::toCents(query.value(1).toDouble());
+    qint64 total = 0;
+    qint64 borrowed = 0;
+    bool present = false;
+    QString error;
+    if (!balanceCents(name, type, 0, &total, &present, &error)
+        || (type == 4 && !balanceCents(name, type, 1, &borrowed, &present, &error))) {
+        log.debug(tr("account:%1 error:%2").arg(name, error));
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    switch (type) {
+    case 3:
+        return Money::fromCents(limit + total);
+    case 4:
+        return Money::fromCents(total - borrowed);
+    default:
+        return Money::fromCents(total);
+    }
+}
+
+bool Database::refreshbalance(const QString &name)
+{
+    bool ok = false;
+    bool found = false;
+    const double balance = accountbalance(name, &ok, &found);
+    if (!ok)
+        return false;
+    return !found || accbalances(name, balance);
 }
 
 bool Database::accbalances(const QString &name, double balance)
 {
     QSqlQuery query;
+    if (!std::isfinite(balance)) {
+        log.debug(tr("Account the balance of the property and the last date of update failedd"));
+        log.debug(tr("account:%1 balance %2 is not a number").arg(name, QString::number(balance)));
+        return false;
+    }
     if (!exec(query, QStringLiteral("update Vek_AccProp set AccBalances =?,LastExchangeDate = ?  where AccName = ?"),
-              {numberText(balance), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), name})) {
+              {Money::centsText(Money::toCents(balance)),
+               Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), name})) {
         log.debug(tr("Account the balance of the property and the last date of update failedd"));
         logError(tr("account properties  update command failedd:%1"), query);
         return false;

@@ -1,9 +1,17 @@
 #include "store/database.h"
 
 #include <QAtomicInt>
+#include <QFileInfo>
 #include <QLocale>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSet>
 #include <cmath>
+#include <sqlite3.h>
+
+#include "store/money.h"
 
 Database::Database(QObject *parent)
     : QObject(parent)
@@ -18,6 +26,52 @@ Database::~Database() = default;
 void Database::show()
 {
     log.debug(tr("you have sucees link lib!"));
+}
+
+const QStringList &Database::systemTableNames()
+{
+    static const QStringList names{
+        QStringLiteral("Vek_AccProp"),     QStringLiteral("Vek_AccType"),      QStringLiteral("Vek_ItemOfInExp"),
+        QStringLiteral("Vek_AccOwners"),   QStringLiteral("Vek_BankName"),     QStringLiteral("Vek_Logo"),
+        QStringLiteral("Vek_PurchaseType"), QStringLiteral("Vek_SwipeTheCard"), QStringLiteral("Vek_WorldCurrency"),
+    };
+    return names;
+}
+
+Database::BookFile Database::inspectBookFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return BookFile::Missing;
+    if (!info.isFile() || !info.isReadable())
+        return BookFile::Unreadable;
+    // SQLite would take a 0-byte file for an empty database and write to it.
+    if (info.size() == 0)
+        return BookFile::Empty;
+
+    const QString connection = QStringLiteral("vek_inspect_book");
+    BookFile state = BookFile::Unreadable;
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        side.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        side.setDatabaseName(path);
+        if (side.open()) {
+            QSqlQuery query(side);
+            if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                QSet<QString> tables;
+                while (query.next())
+                    tables.insert(query.value(0).toString());
+                bool complete = true;
+                for (const QString &name : systemTableNames())
+                    complete = complete && tables.contains(name);
+                state = complete ? BookFile::Book : tables.isEmpty() ? BookFile::Empty : BookFile::OtherTables;
+            }
+            query = QSqlQuery();
+            side.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return state;
 }
 
 int Database::layoutOf(int type)
@@ -61,6 +115,23 @@ QString Database::numberText(const QString &text)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok ? numberText(value) : QStringLiteral("0");
+}
+
+bool Database::moneyText(const QString &text, QString *stored)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // An overflowing number reads as not ok but infinite: it is refused, not 0.
+    if (!ok && !std::isinf(value)) {
+        *stored = QStringLiteral("0");
+        return true;
+    }
+    if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
+        stored->clear();
+        return false;
+    }
+    *stored = Money::centsText(Money::toCents(value));
+    return true;
 }
 
 int Database::intOf(const QString &text)
@@ -116,13 +187,58 @@ int Database::nextId(const QString &table, QString *error)
 
 namespace {
 QAtomicInt savepointCounter;
+
+// The SQLite handle of the default connection, or null when no book is open.
+sqlite3 *bookHandle()
+{
+    const QVariant handle = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
+                                .driver()
+                                ->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Guards open on each connection handle. The default connection belongs to
+// the thread that opened it, so only that thread reaches these counts.
+QHash<sqlite3 *, int> &openGuards()
+{
+    static QHash<sqlite3 *, int> guards;
+    return guards;
+}
+
+// Installed while guards are open: the only commit SQLite may make then is
+// the autocommit of a statement after it rolled the guards' transaction back,
+// and that write must not be kept.
+int refuseCommit(void *)
+{
+    return 1;
+}
+
+void logGuard(const QString &text)
+{
+    Logfile log;
+    log.debug(text);
+}
 }
 
 SqlTransaction::SqlTransaction()
     : name(QStringLiteral("vek_sp_%1").arg(savepointCounter.fetchAndAddRelaxed(1)))
+    , handle(bookHandle())
 {
+    if (handle && openGuards().value(handle) > 0 && sqlite3_get_autocommit(handle)) {
+        logGuard(QStringLiteral("transaction %1 not started: the enclosing transaction was already rolled back")
+                     .arg(name));
+        return;
+    }
     QSqlQuery query;
     active = query.exec(QStringLiteral("SAVEPOINT ") + name);
+    if (!active || !handle)
+        return;
+    int &open = openGuards()[handle];
+    if (open++ == 0)
+        sqlite3_commit_hook(handle, &refuseCommit, nullptr);
+    counted = true;
 }
 
 SqlTransaction::~SqlTransaction()
@@ -131,13 +247,30 @@ SqlTransaction::~SqlTransaction()
         rollback();
 }
 
+bool SqlTransaction::lost() const
+{
+    if (!active || !handle)
+        return false;
+    return bookHandle() != handle || sqlite3_get_autocommit(handle);
+}
+
 bool SqlTransaction::commit()
 {
     if (!active)
         return false;
+    if (lost()) {
+        problem = QStringLiteral("the transaction was rolled back by SQLite before its commit");
+        logGuard(QStringLiteral("transaction %1:%2").arg(name, problem));
+        active = false;
+        leave();
+        return false;
+    }
+    // The hook goes first: releasing the outermost savepoint is the commit.
+    leave();
     QSqlQuery query;
     if (!query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name)) {
         problem = query.lastError().text();
+        logGuard(QStringLiteral("transaction %1 could not be committed:%2").arg(name, problem));
         rollback();
         return false;
     }
@@ -149,8 +282,31 @@ void SqlTransaction::rollback()
 {
     if (!active)
         return;
+    const bool gone = lost();
+    active = false;
+    leave();
+    if (gone)
+        return;
     QSqlQuery query;
     query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
     query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
-    active = false;
+}
+
+void SqlTransaction::leave()
+{
+    if (!counted)
+        return;
+    counted = false;
+    auto open = openGuards().find(handle);
+    if (open == openGuards().end())
+        return;
+    if (bookHandle() != handle) {
+        // The connection was closed meanwhile, and its hook with it.
+        openGuards().erase(open);
+        return;
+    }
+    if (--open.value() <= 0) {
+        openGuards().erase(open);
+        sqlite3_commit_hook(handle, nullptr, nullptr);
+    }
 }

@@ -8,7 +8,7 @@
 
 #include "log/logfile.h"
 
-class QLabel;
+class QPixmap;
 
 // The book store: every SQL statement of the program is issued here, on the
 // default connection that the main window opens on the book file. Database
@@ -27,6 +27,16 @@ public:
     // --- Schema and seed data of a new book -------------------------------
     bool createSysTable();
 
+    // What a file offered as a book holds. Looked at on a read-only side
+    // connection, so the file (bytes and modification time) is never touched
+    // and the default connection stays as it is. Book: every system table is
+    // there; Empty: a 0-byte file or a database without tables;
+    // OtherTables: a database of something else.
+    enum class BookFile { Missing, Empty, Book, OtherTables, Unreadable };
+    static BookFile inspectBookFile(const QString &path);
+    // The names of a book's system tables.
+    static const QStringList &systemTableNames();
+
     // --- Account tables and account properties ----------------------------
     bool createAccTable(int type, const QString &name);
     bool updateaccname(const QString &oldName, const QString &newName);
@@ -38,6 +48,12 @@ public:
     QString acctypeidtotext(int id);
     QStringList accpropinfo(const QString &name);
     bool updateaccprop(const QStringList &p);
+    // Sets the initial amount of an account together with what records it:
+    // the opening record ("Open account", standalone) of an account that has
+    // one, the credit limit of a credit card. False with the reason in
+    // *problem when the account's initial amount is not kept that way (a
+    // debit and credit account, an account opened from another account).
+    bool updateaccinit(const QString &name, qint64 cents, QString *problem = nullptr);
     QStringList acccurrencylist();
     QStringList acctypelist();
     QStringList accgradelist();
@@ -80,6 +96,16 @@ public:
     // credit card (its balance with the sign turned, so spending raises the
     // debt) or the payable side of a debit-and-credit account; 0 for others.
     double accountdebt(const QString &name, int type);
+    // The one balance every display of an account shows and AccBalances
+    // holds, summed in cents: income less expense (less fees on a card);
+    // for a credit card its limit plus that, the credit still available;
+    // for a debit-and-credit account the lent figure less the borrowed one.
+    // 0 for a name that is no account (*found false) or a table that cannot
+    // be read (*ok false, logged).
+    double accountbalance(const QString &name, bool *ok = nullptr, bool *found = nullptr);
+    // Stores accountbalance in the account's property row; true when there
+    // is no such row. Every record write of the store calls it.
+    bool refreshbalance(const QString &name);
 
     // --- Categories ---------------------------------------------------------
     bool iteminc(const QString &name, const QString &description);
@@ -97,6 +123,10 @@ public:
     QStringList itemidaction(const QString &name);
     QString itemname(int id);
     QStringList itemofinexplist(int mode);
+    // The categories a record of an account layout can take, as the record
+    // dialog lists them ("+wages", "-    food"), each with its ID.
+    struct CategoryChoice { QString entry; int id; };
+    QList<CategoryChoice> categorychoices(int layout);
 
     // --- Reports ------------------------------------------------------------
     double staticstotal(const QString &accountTable, const QString &from, const QString &to, int hierarchy,
@@ -135,7 +165,8 @@ public:
     // ID of the branch of that bank at that address; 0 when there is none.
     int bankaddidinfo(const QString &bankName, const QString &address);
     QString bankaddtxtinfo(int id);
-    bool banklogo(QLabel *label, int id);
+    // The logo picture of that ID (a null picture when the row has none).
+    bool banklogo(QPixmap *picture, int id);
 
     // --- Helpers shared by the store and its callers -------------------------
     // Account layout of an account type: 0 cash, 1 passbook, 2 card,
@@ -147,6 +178,10 @@ public:
     // "100"); text that is not a number gives "0".
     static QString numberText(const QString &text);
     static QString numberText(double value);
+    // Money as the store binds it: the amount rounded to cents in the form of
+    // numberText; text that is not a number gives "0". False for an amount
+    // that is not finite or beyond Money::maxCents, which is never stored.
+    static bool moneyText(const QString &text, QString *stored);
     // Integer reading of a list entry: text that is not an integer gives 0.
     static int intOf(const QString &text);
     // Why an account name cannot be an account table; empty when it can.
@@ -157,8 +192,8 @@ public:
 
 public slots:
     void show();
-    int logoadd(QLabel *label, const QString &desc);
-    bool logomodify(QLabel *label, const QString &desc, int id);
+    int logoadd(const QPixmap &picture, const QString &desc);
+    bool logomodify(const QPixmap &picture, const QString &desc, int id);
 
 protected:
     // Prepares sql, binds values in order, executes; remembers the statement.
@@ -179,15 +214,27 @@ protected:
     // Deletes the shop and card-slip records of row id of an account, or of
     // all its rows when id is negative; the driver's error text in *error.
     bool dropSideRecords(const QString &name, int id, QString *error = nullptr);
+    // Sums of an account table in cents for balance kind 0 or 1 (see
+    // readbalance); false when the table cannot be read. *present is false
+    // when no row counts.
+    bool balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error);
 
     Logfile log;
     QString lastSql;
     QStringList list;
 };
 
+struct sqlite3;
+
 // Nesting transaction on the default connection: a SAVEPOINT that is released
 // by commit() and rolled back when the guard goes out of scope uncommitted.
 // Guards nest inside each other and inside a caller's transaction.
+//
+// SQLite rolls a whole transaction back on its own after some failures (a
+// full disk, a write error, an interrupt); every later statement would then
+// be committed on its own. While a guard lives, such stray commits are
+// refused, a guard opened inside a rolled-back one does not start, and lost()
+// tells the operation to stop.
 class SqlTransaction
 {
 public:
@@ -197,15 +244,25 @@ public:
     SqlTransaction &operator=(const SqlTransaction &) = delete;
 
     bool isActive() const { return active; }
+    // True once SQLite has rolled the transaction back by itself: nothing
+    // written inside the guard is kept, and nothing more may be written.
+    bool lost() const;
+    // False when the transaction was lost or could not be released.
     bool commit();
     void rollback();
-    // SQLite's reason when commit() failed (a full disk, a lost file).
+    // Why commit() failed, as SQLite tells it.
     QString error() const { return problem; }
 
 private:
+    // Stops counting this guard among the open ones; the last one to go
+    // removes the commit hook.
+    void leave();
+
     QString name;
     QString problem;
+    sqlite3 *handle = nullptr;
     bool active = false;
+    bool counted = false;
 };
 
 #endif

@@ -6,12 +6,6 @@
 
 namespace Money {
 
-namespace {
-
-const char *const context = "Money";
-
-} // namespace
-
 Problem parseAmount(const QString &text, qint64 *cents)
 {
     const QString t = text.trimmed();
@@ -68,27 +62,27 @@ QString problemText(Problem problem, const QString &fieldName)
     case Problem::None:
         return QString();
     case Problem::Empty:
-        why = QCoreApplication::translate(context, "nothing was entered.");
+        why = QCoreApplication::translate("Money", "nothing was entered.");
         break;
     case Problem::NotNumber:
-        why = QCoreApplication::translate(context, "enter a plain number such as 1234.56 (digits, an optional "
+        why = QCoreApplication::translate("Money", "enter a plain number such as 1234.56 (digits, an optional "
                                                    "minus sign and a point; no letters or grouping signs).");
         break;
     case Problem::TooManyDecimals:
-        why = QCoreApplication::translate(context, "an amount has at most two decimals (cents).");
+        why = QCoreApplication::translate("Money", "an amount has at most two decimals (cents).");
         break;
     case Problem::TooLarge:
-        why = QCoreApplication::translate(context, "the amount is larger than the program can hold exactly "
+        why = QCoreApplication::translate("Money", "the amount is larger than the program can hold exactly "
                                                    "(at most 1,000,000,000,000.00).");
         break;
     case Problem::NotPositive:
-        why = QCoreApplication::translate(context, "the amount must be greater than zero.");
+        why = QCoreApplication::translate("Money", "the amount must be greater than zero.");
         break;
     case Problem::NotInteger:
-        why = QCoreApplication::translate(context, "enter a whole number, without decimals.");
+        why = QCoreApplication::translate("Money", "enter a whole number, without decimals.");
         break;
     }
-    return QCoreApplication::translate(context, "\n%1: %2").arg(fieldName, why);
+    return QCoreApplication::translate("Money", "\n%1: %2").arg(fieldName, why);
 }
 
 qint64 toCents(double value)

@@ -2,17 +2,15 @@
 #include "store/database.h"
 
 #include <QBuffer>
-#include <QLabel>
 #include <QPixmap>
 #include <QSqlError>
 
 namespace {
 
-// The picture a label shows, as PNG bytes; empty when it shows none.
-QByteArray pngOf(const QLabel *label)
+// A picture as PNG bytes; empty for no picture.
+QByteArray pngOf(const QPixmap &picture)
 {
     QByteArray bytes;
-    const QPixmap picture = label ? label->pixmap() : QPixmap();
     if (picture.isNull())
         return bytes;
     QBuffer buffer(&bytes);
@@ -228,9 +226,9 @@ QString Database::bankaddtxtinfo(int id)
     return address;
 }
 
-int Database::logoadd(QLabel *label, const QString &desc)
+int Database::logoadd(const QPixmap &picture, const QString &desc)
 {
-    const QByteArray png = pngOf(label);
+    const QByteArray png = pngOf(picture);
     QString error;
     const int id = nextId(QStringLiteral("Vek_Logo"), &error);
     if (id < 0) {
@@ -245,17 +243,17 @@ int Database::logoadd(QLabel *label, const QString &desc)
     return id;
 }
 
-bool Database::logomodify(QLabel *label, const QString &desc, int id)
+bool Database::logomodify(const QPixmap &picture, const QString &desc, int id)
 {
     QSqlQuery query;
-    if (!exec(query, QStringLiteral("UPDATE Vek_Logo SET  Logo=?,desc=?  WHERE ID = ?"), {pngOf(label), desc, id})) {
+    if (!exec(query, QStringLiteral("UPDATE Vek_Logo SET  Logo=?,desc=?  WHERE ID = ?"), {pngOf(picture), desc, id})) {
         logError(tr("modify logo error: %1 "), query);
         return false;
     }
     return true;
 }
 
-bool Database::banklogo(QLabel *label, int id)
+bool Database::banklogo(QPixmap *picture, int id)
 {
     QSqlQuery query;
     if (!exec(query, QStringLiteral("SELECT Logo FROM Vek_Logo WHERE ID = ?"), {id}))
@@ -263,9 +261,9 @@ bool Database::banklogo(QLabel *label, int id)
     QByteArray bytes;
     while (query.next())
         bytes = query.value(0).toByteArray();
-    QPixmap picture;
-    picture.loadFromData(bytes);
-    if (label)
-        label->setPixmap(picture);
+    if (picture) {
+        *picture = QPixmap();
+        picture->loadFromData(bytes);
+    }
     return true;
 }

@@ -21,9 +21,9 @@ struct Layout {
 Layout layoutColumns(int layout)
 {
     using C = RecordBatch::Column;
-    const QList<C> head{{0, RecordBatch::Stamp}, {1, RecordBatch::Category}, {2, RecordBatch::Decimal},
-                        {3, RecordBatch::Decimal}};
-    const QList<C> link{{46, RecordBatch::Text}, {47, RecordBatch::Integer}};
+    const QList<C> head{{0, RecordBatch::Stamp}, {1, RecordBatch::Category}, {2, RecordBatch::Amount},
+                        {3, RecordBatch::Amount}};
+    const QList<C> link{{46, RecordBatch::PartnerName}, {47, RecordBatch::PartnerId}};
     switch (layout) {
     case 0:
         return {"ID,ExchangeDate,ItemOfInExp,Income, Expense, NameOfCommodity,Amount,Contributive,ShareIn,Purpose,"
@@ -43,7 +43,7 @@ Layout layoutColumns(int layout)
         return {"ID,ExchangeDate,ItemOfInExp,Income, Expense, Fee,BankCode,TransactionNo,Operator,TransferredTo,"
                 "HostIndex,Description,PurchaseType,SwipeTheCard,AccName,AccNamID",
                 head
-                    + QList<C>{{5, RecordBatch::Decimal}, {8, RecordBatch::Text}, {11, RecordBatch::Text},
+                    + QList<C>{{5, RecordBatch::Charge}, {8, RecordBatch::Text}, {11, RecordBatch::Text},
                                {14, RecordBatch::Text}, {17, RecordBatch::Text}, {19, RecordBatch::Text},
                                {20, RecordBatch::Text}, {21, RecordBatch::Integer}, {22, RecordBatch::Integer}}
                     + link};
@@ -88,6 +88,7 @@ bool isStamp(const QString &text)
 RecordBatch::RecordBatch(const QString &table, int type)
 {
     log.set(Logfile::Console);
+    account = table;
     const Layout layout = layoutColumns(Database::layoutOf(type));
     if (!layout.columns) {
         problem = QStringLiteral("unknown account type %1").arg(type);
@@ -123,12 +124,29 @@ RecordBatch::RecordBatch(const QString &table, int type)
         sqlite3_finalize(statementHandle);
         statementHandle = nullptr;
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
+        return;
     }
+    inTransaction = !sqlite3_get_autocommit(db);
 }
 
 RecordBatch::~RecordBatch()
 {
     sqlite3_finalize(statementHandle);
+    // The account's stored balance follows its rows once the batch is done.
+    if (written > 0) {
+        Database store;
+        store.refreshbalance(account);
+    }
+}
+
+QString RecordBatch::amountProblem(int position, const QString &text, bool isNumber)
+{
+    const QString field = position == 2 ? tr("Income") : position == 3 ? tr("Expense") : tr("Fee");
+    if (text.trimmed().isEmpty())
+        return tr("%1 is empty").arg(field);
+    if (!isNumber)
+        return tr("%1 \"%2\" is not a number").arg(field, text);
+    return tr("%1 \"%2\" is larger than the book holds exactly").arg(field, text);
 }
 
 QString RecordBatch::handleError() const
@@ -136,51 +154,97 @@ QString RecordBatch::handleError() const
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+bool RecordBatch::rolledBack() const
+{
+    return inTransaction && sqlite3_get_autocommit(db);
+}
+
 bool RecordBatch::insert(const QStringList &fields)
 {
     if (!statementHandle)
         return false;
+    // Outside its transaction a row would be committed on its own.
+    if (rolledBack()) {
+        problem = tr("the transaction was rolled back before this row");
+        return false;
+    }
     if (fields.size() < 48) {
-        problem = QStringLiteral("%1 fields instead of 48").arg(fields.size());
+        problem = tr("%1 fields instead of 48").arg(fields.size());
         return false;
     }
     sqlite3_bind_int64(statementHandle, 1, nextId);
+    // A row names its partner by account and ID; without either it stands
+    // alone: its own account and -1.
+    bool hasPartnerId = false;
+    const qint64 partnerId = fields.at(47).trimmed().toLongLong(&hasPartnerId, 10);
+    const bool standsAlone = !hasPartnerId || fields.at(46).trimmed().isEmpty();
     for (int i = 0; i < columns.size(); ++i) {
         const Column &column = columns.at(i);
         const QString &text = fields.at(column.position);
         const int index = i + 2;
-        bool ok = true;
         int rc = SQLITE_OK;
         switch (column.kind) {
         case Stamp:
-            ok = isStamp(text);
+            if (!isStamp(text)) {
+                problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text);
+                return false;
+            }
             Q_FALLTHROUGH();
         case Text:
             rc = sqlite3_bind_text16(statementHandle, index, text.utf16(), int(text.size() * sizeof(char16_t)),
                                      SQLITE_TRANSIENT);
             break;
+        case PartnerName: {
+            const QString &name = standsAlone ? account : text;
+            rc = sqlite3_bind_text16(statementHandle, index, name.utf16(), int(name.size() * sizeof(char16_t)),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        case PartnerId:
+            rc = sqlite3_bind_int64(statementHandle, index, standsAlone ? -1 : partnerId);
+            break;
         case Category:
             rc = sqlite3_bind_int64(statementHandle, index, Database::intOf(text));
             break;
         case Integer: {
+            // A count or a code that is not a number is 0.
+            bool ok = false;
             const qint64 number = text.trimmed().toLongLong(&ok, 10);
-            rc = sqlite3_bind_int64(statementHandle, index, number);
+            rc = sqlite3_bind_int64(statementHandle, index, ok ? number : 0);
             break;
         }
-        case Decimal: {
-            const double number = text.trimmed().toDouble(&ok);
-            ok = ok && qIsFinite(number);
-            // Bound as the text a literal would carry, so the column affinity
-            // stores exactly what the literal would.
-            const QByteArray literal = Database::numberText(number).toLatin1();
+        case Amount:
+        case Charge: {
+            // Held to the cent. An income or expense must be a number; a fee
+            // that is not one is 0. An amount beyond what the book holds
+            // exactly refuses the row.
+            bool ok = true;
+            if (column.kind == Amount) {
+                const double value = text.trimmed().toDouble(&ok);
+                ok = ok && !qIsNaN(value);
+            }
+            QString stored;
+            if (!ok || !Database::moneyText(text, &stored)) {
+                problem = amountProblem(column.position, text, ok);
+                return false;
+            }
+            const QByteArray literal = stored.toLatin1();
             rc = sqlite3_bind_text(statementHandle, index, literal.constData(), int(literal.size()),
                                    SQLITE_TRANSIENT);
             break;
         }
+        case Decimal: {
+            // An interest rate that is not a number is 0. Bound as the text a
+            // literal would carry, so the column affinity stores exactly what
+            // the literal would.
+            bool ok = false;
+            const double number = text.trimmed().toDouble(&ok);
+            const QByteArray literal =
+                (ok && qIsFinite(number) ? Database::numberText(number) : QStringLiteral("0")).toLatin1();
+            rc = sqlite3_bind_text(statementHandle, index, literal.constData(), int(literal.size()),
+                                   SQLITE_TRANSIENT);
+            break;
         }
-        if (!ok) {
-            problem = QStringLiteral("position %1 holds \"%2\"").arg(QString::number(column.position), text);
-            return false;
         }
         if (rc != SQLITE_OK) {
             problem = handleError();
@@ -193,10 +257,13 @@ bool RecordBatch::insert(const QStringList &fields)
     // Reset at once: a statement left mid-way would hold up the commit.
     sqlite3_reset(statementHandle);
     if (!done) {
+        if (rolledBack())
+            problem += QStringLiteral(" (the whole transaction was rolled back)");
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
         log.debug(sql);
         return false;
     }
     ++nextId;
+    ++written;
     return true;
 }

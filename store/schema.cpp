@@ -137,10 +137,19 @@ const SystemCategory systemCategories[] = {
     {16, "Open account", 0, "open account of new account for first record", "1"},
 };
 
-const char *const accountTypes[][2] = {
-    {"0", "Cash"}, {"1", "Passbook"}, {"2", "Bank Card"}, {"3", "Credit Card"},
-    {"4", "Debit and Credit"}, {"5", "Other"}, {"20", "Worst"}, {"21", "Poor"},
-    {"22", "Normal"}, {"23", "Good"}, {"24", "Very Good"},
+// ID, AccType, Description.
+const char *const accountTypes[][3] = {
+    {"0", "Cash", "cash"},
+    {"1", "Passbook", "passbook"},
+    {"2", "Bank Card", "Bank Card"},
+    {"3", "Credit Card", "Credit Card"},
+    {"4", "Debit and Credit", "Debit and Credit"},
+    {"5", "Other", "Other"},
+    {"20", "Worst", "Worst"},
+    {"21", "Poor", "Poor"},
+    {"22", "Normal", "Normal"},
+    {"23", "Good", "Good"},
+    {"24", "Very Good", "Very Good"},
 };
 
 const char *const currencies[][2] = {
@@ -168,7 +177,7 @@ QStringList seedStatements(const char *table)
     if (t == QLatin1String("Vek_AccType")) {
         for (const auto &row : accountTypes)
             out << QStringLiteral("insert into Vek_AccType values(%1,%2,%3)")
-                       .arg(QLatin1String(row[0]), lit(row[1]), lit(row[1] == QByteArray("Cash") ? "cash" : row[1]));
+                       .arg(QLatin1String(row[0]), lit(row[1]), lit(row[2]));
     } else if (t == QLatin1String("Vek_ItemOfInExp")) {
         for (const auto &c : systemCategories)
             out << QStringLiteral("insert into Vek_ItemOfInExp values(%1,0,%2,%3,%4,%5,0)")

@@ -2,7 +2,8 @@
 #include "store/database.h"
 
 #include <QSqlError>
-#include <cmath>
+
+#include "store/money.h"
 
 int Database::accnextid(const QString &table)
 {
@@ -41,13 +42,17 @@ int Database::transfer(const QStringList &request)
         log.debug(tr("In the account can not transfer..."));
         return 0;
     }
-    bool numeric = false;
-    const double value = request.at(1).trimmed().toDouble(&numeric);
-    if (!numeric || !std::isfinite(value)) {
-        log.debug(tr("Transfer amount is not a number: %1").arg(request.at(1)));
+    // The two accounts give the direction: the amount itself is a positive
+    // sum of whole cents within what the book holds exactly.
+    qint64 cents = 0;
+    Money::Problem problem = Money::parseAmount(request.at(1), &cents);
+    if (problem == Money::Problem::None && cents <= 0)
+        problem = Money::Problem::NotPositive;
+    if (problem != Money::Problem::None) {
+        log.debug(tr("Transfer amount is refused: %1").arg(Money::problemText(problem, request.at(1)).trimmed()));
         return 0;
     }
-    const QString amount = numberText(value);
+    const QString amount = Money::centsText(cents);
     const QString zero = QStringLiteral("0");
     const QString unknown = tr("Unknown");
 

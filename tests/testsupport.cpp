@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QSqlDatabase>
 
-#include "app/apppaths.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/msgbox.h"
 #include "store/database.h"
 
 TestBook::TestBook(bool open, bool seed)

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "bookfilefixture.h"
 #include "dialogs/uirestorebackup.h"

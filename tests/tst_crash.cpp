@@ -4,8 +4,8 @@
 #include <QSet>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "bookfilefixture.h"
 #include "store/booklock.h"

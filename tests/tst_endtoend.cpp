@@ -24,8 +24,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uifinancewizard.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uiaddaccount.h"
@@ -405,7 +405,8 @@ void TestEndToEnd::wholeProgram()
     w.actionImport->trigger();
     ImportFile::setChooser({});
     QCOMPARE(shownTexts(),
-             QStringList{QStringLiteral("\nImported 1 lines, skipped 1 lines.\nThe file debug.log names each skipped line.")});
+             QStringList{QStringLiteral("\nImported 1 lines, skipped 1 lines.\nLine 2: 47 fields instead of 48\nThe file "
+                                        "debug.log names each skipped line.")});
     QCOMPARE(w.modelBill.rowCount(), 4);
 
     // 8. Structure: a category, a person, a bank with a logo; a renamed account.

@@ -3,8 +3,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uifindaccount.h"
 #include "searchfixture.h"

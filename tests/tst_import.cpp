@@ -3,8 +3,10 @@
 #include <QSqlRecord>
 #include <QStatusBar>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
 #include "searchfixture.h"
@@ -53,8 +55,14 @@ private slots:
 
     void goodAndBadLines();
     void refusedInsertDoesNotStopTheImport();
+    void rolledBackImportKeepsNothing();
+    void fullDiskKeepsNothing();
     void layouts_data();
     void layouts();
+    void numberFieldsThatAreNotNumbers_data();
+    void numberFieldsThatAreNotNumbers();
+    void fileThatIsNotUtf8_data();
+    void fileThatIsNotUtf8();
     void noFileChosen_data();
     void noFileChosen();
     void noCurrentAccount();
@@ -107,9 +115,11 @@ void TestImport::goodAndBadLines()
     const QString noAmount = cashLine("2010-03-07 09:00:00", "food", "", "2", "salt");
     const QString badDate = cashLine("2010-3-7 08:00:00", "food", "0", "2", "milk");
     const QString noDate = cashLine("yesterday", "food", "0", "2", "milk");
+    // Empty count, purchase type and partner: 0, 0 and a record on its own.
+    const QString noNumbers = importLine({{0, "2010-03-08 08:00:00"}, {1, "food"}, {2, "0"}, {3, "4"}, {6, "eggs"}});
 
-    const QStringList lines = {good, unknown, QString(), fields47, fields49, utf8, notNumber, noAmount, badDate,
-                               noDate};
+    const QStringList lines = {good,      unknown,  QString(), fields47, fields49, utf8,
+                               notNumber, noAmount, badDate,   noDate,   noNumbers};
     // Windows line ends and a trailing empty line.
     const QString path = writeFile((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8());
     ImportFile::setChooser([path](QWidget *) { return path; });
@@ -126,11 +136,11 @@ void TestImport::goodAndBadLines()
                  "Contributive= ShareIn= Purpose= Description= PurchaseType= AccName= AccNamID=",
                  "ID=6 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=12.5 NameOfCommodity=rice "
                  "Amount=1 Contributive= ShareIn= Purpose= Description= PurchaseType=9 AccName=Wallet AccNamID=-1",
-                 "ID=7 ExchangeDate=2010-03-05 13:00:00 ItemOfInExp=0 Income=0 Expense=0.1 NameOfCommodity=tea "
-                 "Amount=1 Contributive= ShareIn= Purpose= Description= PurchaseType=9 AccName=Wallet AccNamID=-1",
-                 QStringLiteral("ID=8 ExchangeDate=2010-03-06 08:00:00 ItemOfInExp=20 Income=0 Expense=3 "
+                 QStringLiteral("ID=7 ExchangeDate=2010-03-06 08:00:00 ItemOfInExp=20 Income=0 Expense=3 "
                                 "NameOfCommodity=Brötchen 米饭 Amount=1 Contributive= ShareIn= Purpose= "
                                 "Description= PurchaseType=9 AccName=Wallet AccNamID=-1"),
+                 "ID=8 ExchangeDate=2010-03-08 08:00:00 ItemOfInExp=17 Income=0 Expense=4 NameOfCommodity=eggs "
+                 "Amount=0 Contributive= ShareIn= Purpose= Description= PurchaseType=0 AccName=Wallet AccNamID=-1",
              }));
 
     // The ledger shows the account again, imported rows included.
@@ -141,16 +151,38 @@ void TestImport::goodAndBadLines()
     QCOMPARE(log.count(QStringLiteral(":---> Importing data is empty")), 2);
     QVERIFY(log.contains(QStringLiteral("Importing data content problem:") + fields47 + QStringLiteral(" size:47")));
     QVERIFY(log.contains(QStringLiteral("Importing data content problem:") + fields49 + QStringLiteral(" size:49")));
-    for (const QString &bad : {notNumber, noAmount, badDate, noDate})
+    for (const QString &bad : {unknown, notNumber, noAmount, badDate, noDate})
         QVERIFY2(log.contains(QStringLiteral("Inserting data problem:") + bad + QLatin1Char('\n')), qPrintable(bad));
-    QCOMPARE(log.count(QStringLiteral("Inserting data problem:")), 4);
+    QCOMPARE(log.count(QStringLiteral("Inserting data problem:")), 5);
+    // Each skipped line by its number in the file and the reason.
+    const QStringList skipped = {
+        "2 skipped:the book has no category \"no such category\"",
+        "3 skipped:the line is empty",
+        "4 skipped:47 fields instead of 48",
+        "5 skipped:49 fields instead of 48",
+        "7 skipped:Expense \"12,5\" is not a number",
+        "8 skipped:Income is empty",
+        "9 skipped:Date \"2010-3-7 08:00:00\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss",
+        "10 skipped:Date \"yesterday\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss",
+        "12 skipped:the line is empty",
+    };
+    for (const QString &entry : skipped)
+        QVERIFY2(log.contains(QStringLiteral(":---> Importing line ") + entry + QLatin1Char('\n')), qPrintable(entry));
+    QCOMPARE(log.count(QStringLiteral(":---> Importing line ")), skipped.size());
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Importing data to complete ..."));
     QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
     QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Import Data"));
     QCOMPARE(MsgBox::shown().at(0).text,
-             QStringLiteral("\nImported 3 lines, skipped 8 lines.\nThe file debug.log names each skipped line."));
+             QStringLiteral("\nImported 3 lines, skipped 9 lines."
+                            "\nLine 2: the book has no category \"no such category\""
+                            "\nLine 3: the line is empty"
+                            "\nLine 4: 47 fields instead of 48"
+                            "\nLine 5: 49 fields instead of 48"
+                            "\nLine 7: Expense \"12,5\" is not a number"
+                            "\n... and 4 more."
+                            "\nThe file debug.log names each skipped line."));
     // No savepoint is left open.
     QSqlQuery query;
     QVERIFY(query.exec(QStringLiteral("BEGIN")));
@@ -175,9 +207,95 @@ void TestImport::refusedInsertDoesNotStopTheImport()
     window.doImport();
     QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ':' || NameOfCommodity FROM Wallet ORDER BY ID")),
              (QStringList{"0:a", "1:b"}));
+    // The box sends the user to debug.log: the store's reason is there too.
     QVERIFY(book->logText().contains(QStringLiteral("Inserting data problem:") + boom));
+    QVERIFY(book->logText().contains(QStringLiteral(":---> Insert record failedd:refused")));
     QCOMPARE(MsgBox::shown().at(0).text,
-             QStringLiteral("\nImported 2 lines, skipped 1 lines.\nThe file debug.log names each skipped line."));
+             QStringLiteral("\nImported 2 lines, skipped 1 lines.\nLine 2: refused\nThe file debug.log names each "
+                            "skipped line."));
+    QVERIFY(book->logText().contains(QStringLiteral(":---> Importing line 2 skipped:refused\n")));
+}
+
+// SQLite ends the whole transaction on some failures; the lines after it
+// would each be committed on their own.
+void TestImport::rolledBackImportKeepsNothing()
+{
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON Wallet WHEN NEW.NameOfCommodity = 'boom' "
+                                 "BEGIN SELECT RAISE(ROLLBACK, 'database or disk is full'); END"));
+    const QStringList lines = {cashLine("2010-03-05 11:00:00", "food", "0", "1", "a"),
+                               cashLine("2010-03-05 12:00:00", "food", "0", "1", "boom"),
+                               cashLine("2010-03-05 13:00:00", "food", "0", "1", "b")};
+    const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Wallet")).toInt(), 0);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).text,
+             QStringLiteral("\nThe book could not be written at line 2 (database or disk is full (the whole "
+                            "transaction was rolled back)), nothing was imported!"));
+    QVERIFY(book->logText().contains(QStringLiteral("Importing data stopped at line 2")));
+    // Writing works again once the import is over.
+    QVERIFY(addRow("Wallet", {"ID", "ExchangeDate"}, {0, "2010-01-01 00:00:00"}));
+}
+
+void TestImport::fullDiskKeepsNothing()
+{
+    // Far more rows than the few pages the book may grow by; a small page
+    // cache makes SQLite write them out during the import, as a large file
+    // does with the usual cache.
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << cashLine("2010-03-05 11:00:00", "food", "0", QString::number(i + 1),
+                          QStringLiteral("line %1 of a long file").arg(i));
+    const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("PRAGMA cache_size = 10"));
+    MsgBox::reset();
+    {
+        // Every file of this process may grow to the book's size and a
+        // little more; a longer write fails with EFBIG instead of a signal.
+        struct FileSizeLimit {
+            explicit FileSizeLimit(rlim_t bytes)
+            {
+                getrlimit(RLIMIT_FSIZE, &previous);
+                signalBefore = signal(SIGXFSZ, SIG_IGN);
+                rlimit limit = previous;
+                limit.rlim_cur = bytes;
+                applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            }
+            ~FileSizeLimit()
+            {
+                setrlimit(RLIMIT_FSIZE, &previous);
+                signal(SIGXFSZ, signalBefore);
+            }
+            rlimit previous{};
+            void (*signalBefore)(int) = nullptr;
+            bool applied = false;
+        } limit(QFileInfo(book->bookFile()).size() + 64 * 1024);
+        QVERIFY(limit.applied);
+        window.doImport();
+    }
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Wallet")).toInt(), 0);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    const QString text = MsgBox::shown().at(0).text;
+    QVERIFY2(text.contains(QLatin1String("nothing was imported")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("disk I/O error")) || text.contains(QLatin1String("disk is full")),
+             qPrintable(text));
+    QVERIFY(query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
 }
 
 void TestImport::layouts_data()
@@ -240,6 +358,129 @@ void TestImport::layouts()
     QCOMPARE(rows(account), QStringList{stored});
     QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
+}
+
+void TestImport::numberFieldsThatAreNotNumbers_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("fields"); // "position=text"
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("cash: empty count, purchase type and partner")
+        << "Wallet" << 0 << QStringList{"10=", "21=", "46=", "47="}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 NameOfCommodity=n Amount=0 "
+           "Contributive= ShareIn= Purpose= Description=d PurchaseType=0 AccName=Wallet AccNamID=-1";
+    QTest::newRow("cash: words and blanks for numbers")
+        << "Wallet" << 5 << QStringList{"10=two", "21= ", "46=Debit", "47=x"}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 NameOfCommodity=n Amount=0 "
+           "Contributive= ShareIn= Purpose= Description=d PurchaseType=0 AccName=Wallet AccNamID=-1";
+    QTest::newRow("cash: a partner with its ID is kept")
+        << "Wallet" << 0 << QStringList{"10= 3 ", "21=10", "46=Debit", "47= 4"}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 NameOfCommodity=n Amount=3 "
+           "Contributive= ShareIn= Purpose= Description=d PurchaseType=10 AccName=Debit AccNamID=4";
+    QTest::newRow("card: empty fee, purchase type, swipe and partner name")
+        << "Debit" << 2 << QStringList{"5=", "21=", "22=", "46=", "47=3"}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 Fee=0 BankCode= "
+           "TransactionNo= Operator= TransferredTo= HostIndex= Description=d PurchaseType=0 SwipeTheCard=0 "
+           "AccName=Debit AccNamID=-1";
+    QTest::newRow("card: words for fee and codes")
+        << "Debit" << 3 << QStringList{"5=none", "21=shop", "22=9a", "46=Wallet", "47=1"}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 Fee=0 BankCode= "
+           "TransactionNo= Operator= TransferredTo= HostIndex= Description=d PurchaseType=0 SwipeTheCard=0 "
+           "AccName=Wallet AccNamID=1";
+    QTest::newRow("debit-credit: empty interest")
+        << "Loans" << 4 << QStringList{"4=", "46=", "47="}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 InterestRates=0 "
+           "SourseOfFunds= Person= Description=d AccName=Loans AccNamID=-1";
+    QTest::newRow("debit-credit: interest in words")
+        << "Loans" << 4 << QStringList{"4=high", "46=Loans", "47=-1"}
+        << "ID=0 ExchangeDate=2010-03-05 12:00:00 ItemOfInExp=17 Income=0 Expense=2.5 InterestRates=0 "
+           "SourseOfFunds= Person= Description=d AccName=Loans AccNamID=-1";
+}
+
+// A count, a code, a fee, a rate or a partner ID that is not a number is 0
+// (an absent partner: the record stands alone); the line is stored.
+void TestImport::numberFieldsThatAreNotNumbers()
+{
+    QFETCH(QString, account);
+    QFETCH(int, type);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, stored);
+
+    QMap<int, QString> line{{0, "2010-03-05 12:00:00"}, {1, "food"}, {2, "0"}, {3, "2.5"}, {6, "n"}, {20, "d"}};
+    for (const QString &field : fields)
+        line[field.section(QLatin1Char('='), 0, 0).toInt()] = field.section(QLatin1Char('='), 1);
+    const QString path = writeFile(importLine(line).toUtf8());
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = account;
+    window.currentAccountType = type;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(rows(account), QStringList{stored});
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
+}
+
+void TestImport::fileThatIsNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("badLine"); // 0: the file is UTF-8 throughout
+
+    const QByteArray good = cashLine("2010-03-05 12:00:00", "food", "0", "1", QStringLiteral("Käse")).toUtf8();
+    const auto withName = [](const QByteArray &name) {
+        QByteArray line = cashLine("2010-03-05 13:00:00", "food", "0", "2", QStringLiteral("@")).toUtf8();
+        return line.replace('@', name);
+    };
+    QTest::newRow("Latin-1 on line 2") << good + "\n" + withName("K\xe4se") + "\n" + good + "\n" << 2;
+    QTest::newRow("Latin-1 with Windows line ends")
+        << good + "\r\n" + good + "\r\n" + withName("Br\xf6tchen") + "\r\n" << 3;
+    QTest::newRow("Latin-1 on the first line") << withName("\xa3 5") + "\n" + good << 1;
+    // Lines longer than the piece the check reads at a time.
+    QTest::newRow("bad byte far into a long line")
+        << good + "\n" + withName(QByteArray(70000, 'a') + "\xe9") + "\n" + good << 2;
+    QTest::newRow("character cut off by the end of the file") << good + "\n" + withName("K\xc3") << 2;
+    // A UTF-8 character that straddles two pieces of a long line is fine.
+    const QByteArray head = withName("@").left(withName("@").indexOf('@'));
+    QTest::newRow("long UTF-8 line") << good + "\n" + withName(QByteArray(65534 - head.size(), 'a') + "\xc3\xa4")
+                                     << 0;
+}
+
+// A file with bytes that are not UTF-8 is refused whole: they would be
+// stored as replacement characters.
+void TestImport::fileThatIsNotUtf8()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, badLine);
+    const QString path = writeFile(content);
+    ImportFile::setChooser([path](QWidget *) { return path; });
+
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    window.currentAccountType = 0;
+    MsgBox::reset();
+    window.doImport();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    if (badLine == 0) {
+        QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 2 lines, skipped 0 lines."));
+        const QStringList names = TestBook::column(QStringLiteral("SELECT NameOfCommodity FROM Wallet ORDER BY ID"));
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(names.at(0), QStringLiteral("Käse"));
+        QVERIFY(names.at(1).endsWith(QStringLiteral("aaä")));
+        return;
+    }
+    QCOMPARE(rows(QStringLiteral("Wallet")), QStringList());
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Import Data"));
+    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nLine %1 of the file is not UTF-8 text, nothing was "
+                                                        "imported!\nSave the file as UTF-8 text and import it again.")
+                                             .arg(badLine));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Importing data failed"));
+    const QString log = book->logText();
+    QVERIFY(log.contains(QStringLiteral(":---> Importing data refused, line %1 is not UTF-8 text\n").arg(badLine)));
+    QVERIFY(!log.contains(QStringLiteral("Importing line")));
 }
 
 void TestImport::noFileChosen_data()

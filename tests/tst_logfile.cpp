@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include "log/logfile.h"
+#include "store/database.h"
+#include "storetest.h"
 #include "testsupport.h"
 
 class TestLogfile : public QObject
@@ -11,7 +13,8 @@ class TestLogfile : public QObject
     Q_OBJECT
 private slots:
     void fileModeLines();
-    void consoleModeWritesNothingToFile();
+    void consoleModeAlsoWritesFile();
+    void storeFailureReachesFile();
     void emptyListBlock();
     void readOnlyDirectoryStillRuns();
 };
@@ -45,16 +48,39 @@ void TestLogfile::fileModeLines()
     }
 }
 
-void TestLogfile::consoleModeWritesNothingToFile()
+void TestLogfile::consoleModeAlsoWritesFile()
 {
     TestBook book(false);
     {
+        LogCapture console;
         Logfile log;
         log.debug(QStringLiteral("to the console"));
+        log.debug(QStringLiteral("block"), {QStringLiteral("first")});
+        QVERIFY(console.contains(QStringLiteral(":---> to the console")));
+        QVERIFY(console.contains(QStringLiteral("0---------------------->first")));
     }
-    // The file is created by any Logfile, whatever its mode, but stays empty.
-    QVERIFY(QFile::exists(book.path() + QStringLiteral("/debug.log")));
-    QCOMPARE(book.logText(), QString());
+    const QStringList lines = book.logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines.at(0).endsWith(QLatin1String(" :---> to the console")));
+    QCOMPARE(lines.at(1), QString(36, QLatin1Char('=')));
+    QVERIFY(lines.at(2).endsWith(QLatin1String(" :---> block:")));
+    QCOMPARE(lines.at(3), QStringLiteral("0---------------------->first"));
+    QCOMPARE(lines.at(4), QString(36, QLatin1Char('=')));
+}
+
+// The store logs in console mode; the boxes that report its failures send the
+// user to debug.log, so the reason must be there too.
+void TestLogfile::storeFailureReachesFile()
+{
+    TestBook book;
+    LogCapture console;
+    {
+        Database store;
+        QVERIFY(!store.clear(QStringLiteral("Missing")));
+    }
+    const QString line = QStringLiteral(":---> clear record failed:no such table: Missing");
+    QVERIFY(console.contains(line));
+    QVERIFY2(book.logText().contains(line), qPrintable(book.logText()));
 }
 
 void TestLogfile::emptyListBlock()

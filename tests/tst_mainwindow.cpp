@@ -7,8 +7,8 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/apppaths.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "testsupport.h"
 
@@ -193,7 +193,9 @@ void TestMainWindow::unreadableBookShowsOpenBook()
     QCOMPARE(first.icon, QMessageBox::Critical);
     QCOMPARE(first.title, QString("Open book"));
     QCOMPARE(first.text,
-             QString("\nBook files have questions, please submit your question to the author!  \n re-open a book!"));
+             QString("\nThe file %1 holds no book: the file is not a database or can not be read.\nThe file was left "
+                     "as it is; please open a book or create a new one.")
+                 .arg(QDir::toNativeSeparators(bad)));
     // The configuration still names the book the user had.
     QSettings after(AppPaths::configPath(), QSettings::IniFormat);
     QCOMPARE(after.value("Path/Vek_DB").toString(), bad);

@@ -10,10 +10,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/uinewinexp.h"
 #include "store/database.h"
+#include "store/money.h"
 #include "testsupport.h"
 
 namespace {
@@ -87,6 +88,16 @@ private slots:
     void modifyLoadsAndKeepsRecord();
     void modifyKeepsTransferIncome();
     void purchaseTypeNoneDeletesShop();
+    void categoryTakenById_data();
+    void categoryTakenById();
+    void zeroRecordSideFromCategory_data();
+    void zeroRecordSideFromCategory();
+    void layoutNumberChecked_data();
+    void layoutNumberChecked();
+    void failedSideRecordLeavesNothing_data();
+    void failedSideRecordLeavesNothing();
+    void failedSideRecordKeepsChange_data();
+    void failedSideRecordKeepsChange();
 };
 
 void TestNewInExp::init()
@@ -226,7 +237,7 @@ void TestNewInExp::capitalSourceRefusals()
 }
 
 // The record and its partner are one write: when the partner cannot be
-// written, the record is gone too and the dialog stays open.
+// written, the record is gone too, the dialog says so and stays open.
 void TestNewInExp::partnerFailureLeavesNothing()
 {
     TestBook book;
@@ -243,7 +254,7 @@ void TestNewInExp::partnerFailureLeavesNothing()
     QCOMPARE(count(QStringLiteral("Cash")), 0);
     QVERIFY(dialog.result() != QDialog::Accepted);
     QVERIFY(!dialog.strSqlExec());
-    QCOMPARE(shownTexts(), QStringList());
+    QCOMPARE(shownTexts(), QStringList{QStringLiteral("\n transaction insert failed!")});
 
     // Once the partner can be written, the same input goes through.
     SQL_OK(query, QStringLiteral("DROP TRIGGER t"));
@@ -256,13 +267,19 @@ void TestNewInExp::amountRefused_data()
 {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
-    const QString numeric = QStringLiteral("\nAmount must be numeric!");
+    using P = Money::Problem;
+    const QString numeric = Money::problemText(P::NotNumber, QStringLiteral("Amount"));
     QTest::newRow("empty") << QString() << QStringLiteral("\nThe amount is empty!");
     QTest::newRow("letters") << QStringLiteral("abc") << numeric;
     QTest::newRow("comma") << QStringLiteral("12,5") << numeric;
+    QTest::newRow("grouped") << QStringLiteral("2,500.00") << numeric;
     QTest::newRow("nan") << QStringLiteral("nan") << numeric;
     QTest::newRow("inf") << QStringLiteral("inf") << numeric;
     QTest::newRow("overflow") << QStringLiteral("1e999") << numeric;
+    QTest::newRow("three decimals") << QStringLiteral("12.345") << Money::problemText(P::TooManyDecimals, "Amount");
+    QTest::newRow("a cent beyond the bound")
+        << QStringLiteral("1000000000000.01") << Money::problemText(P::TooLarge, "Amount");
+    QTest::newRow("not held exactly") << QStringLiteral("999999999999999.99") << Money::problemText(P::TooLarge, "Amount");
 }
 
 void TestNewInExp::amountRefused()
@@ -435,8 +452,9 @@ void TestNewInExp::modifyKeepsTransferIncome()
 
     QCOMPARE(TestBook::column(QStringLiteral("SELECT Income || '|' || Expense || '|' || Description FROM Card")),
              QStringList{QStringLiteral("500|0|changed")});
+    // The partner keeps its own description.
     QCOMPARE(TestBook::column(QStringLiteral("SELECT Income || '|' || Expense || '|' || Description FROM Cash")),
-             QStringList{QStringLiteral("0|500|changed")});
+             QStringList{QStringLiteral("0|500|pay in")});
 }
 
 void TestNewInExp::purchaseTypeNoneDeletesShop()
@@ -471,6 +489,241 @@ void TestNewInExp::purchaseTypeNoneDeletesShop()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(count(QStringLiteral("Vek_PurchaseType")), 0);
     QCOMPARE(row(QStringLiteral("Cash"), 0).at(11), QStringLiteral("9"));
+}
+
+void TestNewInExp::categoryTakenById_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("occurrence"); // which of the entries of that text
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("sides"); // income|expense
+
+    QTest::newRow("dash in the name") << "-    cell-phone fee" << 0 << 54 << "0|7.5";
+    QTest::newRow("dash in a seeded name") << "-    suit-dress" << 0 << 41 << "0|7.5";
+    QTest::newRow("plus in the name") << "+    overtime+shift" << 0 << 108 << "7.5|0";
+    QTest::newRow("first of two of one name") << "-    water" << 0 << 20 << "0|7.5";
+    QTest::newRow("second of two of one name") << "-    water" << 1 << 109 << "0|7.5";
+}
+
+// The record keeps the category chosen, whatever its name holds or shares
+// with another category: on entering and on a change.
+void TestNewInExp::categoryTakenById()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, occurrence);
+    QFETCH(int, id);
+    QFETCH(QString, sides);
+    TestBook book;
+    seedBook();
+    QSqlQuery query;
+    // An income member of "wages" and a second "water", in the group "network".
+    SQL_OK(query, QStringLiteral("INSERT INTO Vek_ItemOfInExp VALUES(108,21,'overtime+shift',1,'extra','1',1)"));
+    SQL_OK(query, QStringLiteral("INSERT INTO Vek_ItemOfInExp VALUES(109,7,'water',0,'cooling','0',1)"));
+
+    NewInExp dialog(nullptr, QStringLiteral("Cash"));
+    auto *categories = widget<QComboBox>(&dialog, "cBox_itemOfInExp");
+    int index = -1;
+    for (int i = 0, seen = 0; i < categories->count() && index < 0; ++i) {
+        if (categories->itemText(i) == entry && seen++ == occurrence)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    categories->setCurrentIndex(index);
+    fillDialog(&dialog, {"lEdit_money=7.5", "lEdit_amount=1", "lEdit_nameOfCommodity=Item", "lEdit_purpose=use"});
+    widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
+    QCOMPARE(shownTexts(), QStringList());
+    const QString columns = QStringLiteral("SELECT ItemOfInExp || '|' || Income || '|' || Expense FROM Cash");
+    QCOMPARE(TestBook::column(columns), QStringList{QString::number(id) + QLatin1Char('|') + sides});
+
+    NewInExp change(nullptr, QStringLiteral("Cash"), 0);
+    QCOMPARE(widget<QComboBox>(&change, "cBox_itemOfInExp")->currentIndex(), index);
+    fillDialog(&change, {"lEdit_description=changed"});
+    widget<QPushButton>(&change, "pBtn_saveAndClose")->click();
+    QCOMPARE(shownTexts(), QStringList());
+    QCOMPARE(TestBook::column(columns), QStringList{QString::number(id) + QLatin1Char('|') + sides});
+}
+
+void TestNewInExp::zeroRecordSideFromCategory_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("sides"); // income|expense after the change
+
+    const QStringList cash{"lEdit_amount=1", "lEdit_nameOfCommodity=Count", "lEdit_purpose=check"};
+    const QStringList card{"lEdit_amount=0", "lEdit_nameOfCommodity=RB", "lEdit_purpose=H1"};
+    QTest::newRow("cash, income category") << "Cash" << 107 << cash << "5|0";
+    QTest::newRow("cash, expense category") << "Cash" << 93 << cash << "0|5";
+    QTest::newRow("other, income category") << "Purse" << 94 << cash << "5|0";
+    QTest::newRow("passbook deposit") << "Book" << 0 << QStringList{"lEdit_amount=Teller", "lEdit_nameOfCommodity=TC"}
+                                      << "5|0";
+    QTest::newRow("card deposit") << "Card" << 0 << card << "5|0";
+    QTest::newRow("card withdrawal") << "Card" << 1 << card << "0|5";
+    QTest::newRow("debit-credit borrow") << "Loans" << 7 << QStringList{"lEdit_amount=0.05", "lEdit_purpose=Joe"}
+                                         << "5|0";
+}
+
+// A record of 0 (a verification without difference) books a changed amount
+// on the side of its category.
+void TestNewInExp::zeroRecordSideFromCategory()
+{
+    QFETCH(QString, account);
+    QFETCH(int, category);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, sides);
+    TestBook book;
+    seedBook();
+    Database store;
+    QVERIFY(store.insert(account, store.acctypeId(account), longRecord(stamp, category, "0", "0", account, -1)));
+
+    NewInExp dialog(nullptr, account, 0);
+    fillDialog(&dialog, inputs + QStringList{"lEdit_money=5"});
+    widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
+    QCOMPARE(shownTexts(), QStringList());
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT ItemOfInExp || '|' || Income || '|' || Expense FROM \"%1\"")
+                                  .arg(account)),
+             QStringList{QString::number(category) + QLatin1Char('|') + sides});
+}
+
+void TestNewInExp::layoutNumberChecked_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("message"); // empty: accepted
+
+    using P = Money::Problem;
+    const QStringList cash{"lEdit_money=5", "lEdit_nameOfCommodity=Rice", "lEdit_purpose=meal"};
+    const QStringList card{"cBox_itemOfInExp=-Withdrawal", "lEdit_money=5", "lEdit_nameOfCommodity=RB",
+                           "lEdit_purpose=H1", "cBox_contributive=Cash"};
+    const QStringList loan{"lEdit_money=5", "lEdit_purpose=Joe", "cBox_contributive=Cash"};
+    QTest::newRow("unit with decimals") << "Cash" << cash + QStringList{"lEdit_amount=2.5"}
+                                        << Money::problemText(P::NotInteger, "Unit");
+    QTest::newRow("unit in words") << "Cash" << cash + QStringList{"lEdit_amount=two"}
+                                   << Money::problemText(P::NotNumber, "Unit");
+    QTest::newRow("service charge of three decimals")
+        << "Card" << card + QStringList{"lEdit_amount=1.555"} << Money::problemText(P::TooManyDecimals, "Service Charge");
+    QTest::newRow("service charge beyond the bound")
+        << "Card" << card + QStringList{"lEdit_amount=10000000000000"} << Money::problemText(P::TooLarge, "Service Charge");
+    QTest::newRow("interest rate in words") << "Loans" << loan + QStringList{"lEdit_amount=five"}
+                                            << Money::problemText(P::NotNumber, "Interest Rate");
+    QTest::newRow("interest rate as exponent") << "Loans" << loan + QStringList{"lEdit_amount=5e-2"}
+                                               << Money::problemText(P::NotNumber, "Interest Rate");
+    // A rate is no amount of money: more decimals are fine.
+    QTest::newRow("interest rate of three decimals") << "Loans" << loan + QStringList{"lEdit_amount=0.125"} << "";
+}
+
+void TestNewInExp::layoutNumberChecked()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+    TestBook book;
+    seedBook();
+
+    NewInExp dialog(nullptr, account);
+    fillDialog(&dialog, inputs);
+    widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
+    QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(count(account), message.isEmpty() ? 1 : 0);
+    QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
+}
+
+void TestNewInExp::failedSideRecordLeavesNothing_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("sideTable");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+
+    const QStringList shop{"cBox_itemOfInExp=-    water", "lEdit_money=9", "lEdit_amount=1", "lEdit_nameOfCommodity=Rice",
+                           "lEdit_purpose=meal", "rBtn_solidShop=1", "lEdit_tName=Market"};
+    const QString shopFailed = QStringLiteral("\nThe transaction details could not be saved, so the transaction was "
+                                              "not saved either; nothing was written.");
+    QTest::newRow("shop, Save and Clolse") << "Cash" << shop << "Vek_PurchaseType" << "pBtn_saveAndClose" << shopFailed;
+    QTest::newRow("shop, Save and Add") << "Cash" << shop << "Vek_PurchaseType" << "pBtn_saveAndNew" << shopFailed;
+    QTest::newRow("card slip")
+        << "Card"
+        << QStringList{"cBox_itemOfInExp=-SwipeTheCard", "lEdit_money=30", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
+                       "lEdit_purpose=H1", "lEdit_MerchantName=Corner"}
+        << "Vek_SwipeTheCard" << "pBtn_saveAndClose"
+        << QStringLiteral("\nThe Swipe The Card record could not be saved, so the transaction was not saved either; "
+                          "nothing was written.");
+}
+
+// A record whose side record cannot be written is not written either, so
+// saving again once the side record can be written gives one record.
+void TestNewInExp::failedSideRecordLeavesNothing()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, sideTable);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    TestBook book;
+    seedBook();
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT,'x'); END").arg(sideTable));
+
+    NewInExp dialog(nullptr, account);
+    fillDialog(&dialog, inputs);
+    auto *save = dialog.findChild<QPushButton *>(button);
+    QVERIFY(save);
+    save->click();
+    QCOMPARE(shownTexts().size(), 1);
+    QVERIFY2(shownTexts().first().startsWith(message), qPrintable(shownTexts().first()));
+    QCOMPARE(count(account), 0);
+    QCOMPARE(count(sideTable), 0);
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(dialog.recordsAdded(), 0);
+
+    SQL_OK(query, QStringLiteral("DROP TRIGGER t"));
+    save->click();
+    QCOMPARE(shownTexts().size(), 1);
+    QCOMPARE(count(account), 1);
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT AccName || '|' || AccNamID FROM %1").arg(sideTable)),
+             QStringList{account + QStringLiteral("|0")});
+    QCOMPARE(dialog.recordsAdded(), 1);
+}
+
+void TestNewInExp::failedSideRecordKeepsChange_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::newRow("shop details changed") << "UPDATE" << QStringList{"lEdit_money=12", "lEdit_tName=Bazaar"};
+    QTest::newRow("shop removed") << "DELETE" << QStringList{"lEdit_money=12", "rBtn_none=1"};
+}
+
+// A change whose shop record cannot follow leaves the record as it was.
+void TestNewInExp::failedSideRecordKeepsChange()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QStringList, inputs);
+    TestBook book;
+    seedBook();
+    Database store;
+    QStringList record = longRecord(stamp, 20, "0", "9", "Cash", -1);
+    record[6] = QStringLiteral("Rice");
+    record[10] = QStringLiteral("1");
+    record[18] = QStringLiteral("meal");
+    record[21] = QStringLiteral("10");
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, record));
+    QVERIFY(store.insert(QStringList{"Market", "Al", "Main St", "Good", "555", "", "Good", "", "", "Cash", "0"}));
+    const QStringList before = row(QStringLiteral("Cash"), 0);
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER t BEFORE %1 ON Vek_PurchaseType BEGIN SELECT RAISE(ABORT,'x'); END")
+                      .arg(trigger));
+
+    NewInExp dialog(nullptr, QStringLiteral("Cash"), 0);
+    fillDialog(&dialog, inputs);
+    widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
+    QCOMPARE(shownTexts().size(), 1);
+    QVERIFY2(shownTexts().first().startsWith(QStringLiteral("\nThe transaction details could not be saved, so the "
+                                                            "change was not saved either")),
+             qPrintable(shownTexts().first()));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(row(QStringLiteral("Cash"), 0), before);
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT tName FROM Vek_PurchaseType")), QStringList{"Market"});
 }
 
 QTEST_MAIN(TestNewInExp)

@@ -5,7 +5,7 @@
 #include <QTextTable>
 #include <memory>
 
-#include "app/clock.h"
+#include "support/clock.h"
 #include "reports/balancesheetreport.h"
 #include "reports/ratioreport.h"
 #include "reports/reportdocument.h"

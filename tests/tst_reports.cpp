@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "reports/balancesheetreport.h"
 #include "reports/reportformat.h"

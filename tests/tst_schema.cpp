@@ -8,6 +8,7 @@ class TestSchema : public QObject
     Q_OBJECT
 private slots:
     void seedCounts();
+    void referenceRows();
     void categoryRows_data();
     void categoryRows();
     void tableStatements_data();
@@ -28,13 +29,30 @@ void TestSchema::seedCounts()
     for (const char *table : {"Vek_AccProp", "Vek_AccOwners", "Vek_BankName", "Vek_Logo", "Vek_PurchaseType",
                               "Vek_SwipeTheCard"})
         QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
-    QCOMPARE(TestBook::column("SELECT AccType FROM Vek_AccType ORDER BY ID"),
-             QStringList({"Cash", "Passbook", "Bank Card", "Credit Card", "Debit and Credit", "Other", "Worst",
-                          "Poor", "Normal", "Good", "Very Good"}));
-    QCOMPARE(TestBook::value("SELECT Description FROM Vek_AccType WHERE ID = 0").toString(), QString("cash"));
-    QCOMPARE(TestBook::value("SELECT CurrName || '(' || CurrCode || ')' FROM Vek_WorldCurrency WHERE ID = 20")
-                 .toString(),
-             QString("Thai Baht(THB)"));
+}
+
+// Every reference row as tabled for a new book, descriptions included (the
+// passbook type is described in lower case, as the cash type is).
+void TestSchema::referenceRows()
+{
+    TestBook book;
+    QCOMPARE(TestBook::column("SELECT ID || '|' || AccType || '|' || Description FROM Vek_AccType ORDER BY ID"),
+             QStringList({"0|Cash|cash", "1|Passbook|passbook", "2|Bank Card|Bank Card", "3|Credit Card|Credit Card",
+                          "4|Debit and Credit|Debit and Credit", "5|Other|Other", "20|Worst|Worst", "21|Poor|Poor",
+                          "22|Normal|Normal", "23|Good|Good", "24|Very Good|Very Good"}));
+    QCOMPARE(TestBook::column("SELECT ID || '|' || CurrName || '|' || CurrCode FROM Vek_WorldCurrency ORDER BY ID"),
+             QStringList({"0|Chinese Yuan Renminbi|RMB", "1|U.S. Dollar|USD", "2|HK|HKD", "3|New Taiwan dollar|TWD",
+                          "4|Japanese Yen|JPY", "5|Euro|EUR", "6|pound sterling|GBP", "7|Swiss Franc|CHF",
+                          "8|Canadian Dollar|CAD", "9|Australian Dolla|AUD", "10|Singapore Dollar|SGD",
+                          "11|Macao Pataca|MOP", "12|New Zealand Dollar|NZD", "13|WON|KRW", "14|Deutsche Mark|DEM",
+                          "15|French Franc|FRF", "16|Italian Lira|ITL", "17|Vietnamese Dong|VND",
+                          "18|Indian Rupee|INR", "19|Russian ruble|SUR", "20|Thai Baht|THB"}));
+    // Expense groups 1 to 20 carry Type 0 and Other '0', income groups 21 to
+    // 34 Type 1 and Other '1'.
+    QCOMPARE(TestBook::column("SELECT hierarchy || '|' || Type || '|' || Other || '|' || COUNT(*) FROM "
+                              "Vek_ItemOfInExp WHERE ID >= 17 GROUP BY hierarchy, Type, Other HAVING "
+                              "(hierarchy <= 20) <> (Type = 0 AND Other = '0')"),
+             QStringList());
 }
 
 void TestSchema::categoryRows_data()

@@ -24,6 +24,9 @@ private slots:
     void renameRefused_data();
     void renameRefused();
     void renameFailureLeavesBookUnchanged();
+    void groupMarkerReason();
+    void initialAmountWithItsRecord_data();
+    void initialAmountWithItsRecord();
 };
 
 namespace {
@@ -89,6 +92,8 @@ void TestStoreAccounts::refusedNames_data()
     QTest::newRow("sqlite table") << "sqlite_master" << 0;
     QTest::newRow("sqlite prefix") << "SQLite_stuff" << 0;
     QTest::newRow("index name") << "Vek_accprop_index00" << 0;
+    QTest::newRow("group marker first") << "_Savings" << 0;
+    QTest::newRow("group marker after blanks") << "  _Savings" << 2;
     QTest::newRow("unknown type") << "Fine" << 6;
     QTest::newRow("negative type") << "Fine" << -1;
 }
@@ -317,6 +322,7 @@ void TestStoreAccounts::renameRefused_data()
     QTest::newRow("empty") << "";
     QTest::newRow("digit first") << "1st";
     QTest::newRow("sqlite prefix") << "sqlite_x";
+    QTest::newRow("group marker first") << "_Cash";
 }
 
 void TestStoreAccounts::renameRefused()
@@ -360,3 +366,59 @@ void TestStoreAccounts::renameFailureLeavesBookUnchanged()
 
 QTEST_GUILESS_MAIN(TestStoreAccounts)
 #include "tst_store_accounts.moc"
+
+void TestStoreAccounts::groupMarkerReason()
+{
+    TestBook book;
+    QCOMPARE(Database().accountNameProblem(QStringLiteral("_Trip")),
+             QString("The account name can not start with \"_\": the account tree uses it to mark groups."));
+    QCOMPARE(Database().accountNameProblem(QStringLiteral("Trip_2026")), QString());
+}
+
+void TestStoreAccounts::initialAmountWithItsRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("opening"); // category:income:linkId of the first row, empty for none
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cash with its opening record") << 0 << "16:100:-1" << true << "";
+    QTest::newRow("passbook with its opening record") << 1 << "16:100:-1" << true << "";
+    QTest::newRow("bank card with its opening record") << 2 << "16:100:-1" << true << "";
+    QTest::newRow("credit card: the limit") << 3 << "" << true << "";
+    QTest::newRow("opened from another account")
+        << 0 << "2:100:0" << false
+        << "the account has no opening record of its own (it was opened from another account or without one); "
+           "change its opening record in the ledger instead.";
+    QTest::newRow("debit and credit") << 4 << "" << false << "a debit and credit account has no initial amount.";
+}
+
+void TestStoreAccounts::initialAmountWithItsRecord()
+{
+    QFETCH(int, type);
+    QFETCH(QString, opening);
+    QFETCH(bool, changed);
+    QFETCH(QString, reason);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Acc"), type, QString(), QStringLiteral("100")));
+    QVERIFY(addAccount(QStringLiteral("Home"), 0));
+    Database store;
+    if (!opening.isEmpty()) {
+        const QStringList f = opening.split(':');
+        QVERIFY(store.insert(QStringLiteral("Acc"), type,
+                             longRecord(date, f.at(0).toInt(), f.at(1), "0",
+                                        f.at(2) == "-1" ? QStringLiteral("Acc") : QStringLiteral("Home"),
+                                        f.at(2).toInt())));
+    }
+    // A later record keeps its amount.
+    QVERIFY(store.insert(QStringLiteral("Acc"), type, longRecord(date, 20, "7", "0", "Acc", -1)));
+    const QStringList before = rows("SELECT * FROM Acc ORDER BY ID");
+    QString problem;
+    QCOMPARE(store.updateaccinit(QStringLiteral("Acc"), 250050, &problem), changed);
+    QCOMPARE(problem, reason);
+    QCOMPARE(rows("SELECT InitAcc FROM Vek_AccProp WHERE AccName = 'Acc'"),
+             QStringList{changed ? "2500.5" : "100"});
+    QStringList after = before;
+    if (changed && !opening.isEmpty())
+        after[0] = before.at(0).section('|', 0, 2) + "|2500.5|0|" + before.at(0).section('|', 5);
+    QCOMPARE(rows("SELECT * FROM Acc ORDER BY ID"), after);
+}

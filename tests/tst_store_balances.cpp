@@ -1,7 +1,10 @@
 #include <QtTest>
 
-#include "app/clock.h"
+#include "support/clock.h"
+#include "models/sqlquerymodelbill.h"
 #include "store/database.h"
+#include "store/money.h"
+#include "store/recordbatch.h"
 #include "storetest.h"
 #include "testsupport.h"
 
@@ -14,6 +17,10 @@ private slots:
     void balanceByLayout();
     void emptyAndUnknownAccounts();
     void storedBalance();
+    void keptInStepByEveryWrite();
+    void creditCardAvailable_data();
+    void creditCardAvailable();
+    void columnAddsUpToTheCent();
 };
 
 namespace {
@@ -25,6 +32,48 @@ struct Row {
     const char *expense;
     const char *fee;
 };
+
+// The three figures of an account that must agree, in cents text: the stored
+// AccBalances, the store's balance, and what the ledger's last row shows
+// (for a credit card the limit less the payable figure, for a debit-and-
+// credit account the lent less the borrowed figure).
+QStringList figures(const QString &name, int type)
+{
+    Database store;
+    const QString stored = TestBook::value(QStringLiteral("SELECT AccBalances FROM Vek_AccProp WHERE AccName = '%1'")
+                                               .arg(name))
+                               .toString();
+    SqlQueryModelBill ledger;
+    ledger.setQuery(name, type);
+    while (ledger.canFetchMore())
+        ledger.fetchMore();
+    const int last = ledger.rowCount() - 1;
+    auto cell = [&](int column) { return last < 0 ? 0.0 : ledger.data(ledger.index(last, column)).toDouble(); };
+    double shown = 0;
+    switch (type) {
+    case 1:
+        shown = cell(8);
+        break;
+    case 3:
+        shown = TestBook::value(QStringLiteral("SELECT InitAcc FROM Vek_AccProp WHERE AccName = '%1'").arg(name))
+                    .toDouble()
+            - cell(10);
+        break;
+    case 4:
+        shown = cell(8) - cell(9);
+        break;
+    default:
+        shown = cell(10);
+        break;
+    }
+    auto text = [](double value) { return Money::centsText(Money::toCents(value)); };
+    return {stored, text(store.accountbalance(name)), text(shown)};
+}
+
+QStringList same(const QString &figure)
+{
+    return QStringList(3, figure);
+}
 
 } // namespace
 
@@ -113,6 +162,123 @@ void TestStoreBalances::storedBalance()
     QVERIFY(!store.accbalances(QStringLiteral("O'Brien's card"), 1));
     QVERIFY(log.contains(QStringLiteral("Account the balance of the property and the last date of update failedd")));
     QVERIFY(log.contains(QStringLiteral("account properties  update command failedd:no")));
+}
+
+// After every kind of record write the stored balance, the store's figure
+// and the ledger's last running balance are one and the same.
+void TestStoreBalances::keptInStepByEveryWrite()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0, QString(), QStringLiteral("120")));
+    QVERIFY(addAccount(QStringLiteral("Card"), 2));
+    QVERIFY(addAccount(QStringLiteral("Book"), 1));
+    QVERIFY(addAccount(QStringLiteral("Loans"), 4));
+    Database store;
+    const QString day = QStringLiteral("2026-02-0%1 10:00:00");
+
+    // The opening record of a new account.
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord(day.arg(1), 16, "120", "0", "Cash", -1)));
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("120")));
+
+    QStringList shortRecord = longRecord(day.arg(2), 17, "0", "16.2", "Cash", -1).mid(0, 23);
+    shortRecord << QStringLiteral("Cash") << QStringLiteral("-1");
+    QVERIFY(store.insertshort(QStringLiteral("Cash"), 0, shortRecord));
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("103.8")));
+
+    QVERIFY(store.update(QStringLiteral("Cash"), 0, 1, longRecord(day.arg(2), 17, "3.8", "0", QString(), 0)));
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("123.8")));
+
+    QCOMPARE(store.transfer({day.arg(3), "50.05", "Cash", "Card", "Ann", ""}), 1);
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("73.75")));
+    QCOMPARE(figures(QStringLiteral("Card"), 2), same(QStringLiteral("50.05")));
+
+    // Changing the card half moves the cash half with it.
+    QVERIFY(store.update(QStringLiteral("Card"), 2, 0, longRecord(day.arg(3), 2, "60", "0", QString(), 0)));
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("63.8")));
+    QCOMPARE(figures(QStringLiteral("Card"), 2), same(QStringLiteral("60")));
+
+    // A loan paid out of the passbook: both halves on the same side.
+    QVERIFY(store.insert(QStringLiteral("Loans"), 4, longRecord(day.arg(4), 5, "0", "500", "Book", 0)));
+    QVERIFY(store.insert(QStringLiteral("Book"), 1, longRecord(day.arg(4), 1, "0", "500", "Loans", 0)));
+    QVERIFY(store.insert(QStringLiteral("Loans"), 4, longRecord(day.arg(5), 7, "200", "0", "Loans", -1)));
+    QCOMPARE(figures(QStringLiteral("Loans"), 4), same(QStringLiteral("300")));
+    QVERIFY(store.update(QStringLiteral("Book"), 1, 0, longRecord(day.arg(4), 1, "0", "450", QString(), 0)));
+    QCOMPARE(figures(QStringLiteral("Loans"), 4), same(QStringLiteral("250")));
+    QCOMPARE(figures(QStringLiteral("Book"), 1), same(QStringLiteral("-450")));
+
+    QVERIFY(store.del(QStringLiteral("Cash"), 2));
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("123.8")));
+    QCOMPARE(figures(QStringLiteral("Card"), 2), same(QStringLiteral("0")));
+
+    // A batch (the text import) brings the balance in line when it is done.
+    {
+        auto line = [](const QString &date, int category, const char *income, const char *expense) {
+            QStringList list = longRecord(date, category, QLatin1String(income), QLatin1String(expense),
+                                          QStringLiteral("Cash"), -1);
+            list[10] = QStringLiteral("1");
+            list[21] = QStringLiteral("9");
+            return list;
+        };
+        RecordBatch batch(QStringLiteral("Cash"), 0);
+        QVERIFY(batch.ready());
+        QVERIFY(batch.insert(line(day.arg(6), 17, "0", "0.35")));
+        QVERIFY(batch.insert(line(day.arg(7), 94, "1000.1", "0")));
+        QVERIFY(!batch.insert(line(day.arg(8), 94, "1e308", "0")));
+    }
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("1123.55")));
+
+    QVERIFY(store.clear(QStringLiteral("Cash")));
+    QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("0")));
+}
+
+void TestStoreBalances::creditCardAvailable_data()
+{
+    QTest::addColumn<QStringList>("records"); // category:income:expense:fee
+    QTest::addColumn<QString>("available");
+    // Limit 5000: what can still be spent.
+    QTest::newRow("nothing spent") << QStringList() << "5000";
+    QTest::newRow("spending") << QStringList{"3:0:1200:0"} << "3800";
+    QTest::newRow("spending with a fee") << QStringList{"3:0:1200:2.5"} << "3797.5";
+    QTest::newRow("spending and a repayment") << QStringList{"3:0:1200:0", "0:500:0:0"} << "4300";
+    QTest::newRow("spending, repayment, refund") << QStringList{"3:0:1200:0", "0:500:0:0", "0:100:0:0"} << "4400";
+}
+
+void TestStoreBalances::creditCardAvailable()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QString, available);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Visa"), 3, QString(), QStringLiteral("5000")));
+    Database store;
+    int day = 1;
+    for (const QString &record : records) {
+        const QStringList f = record.split(QLatin1Char(':'));
+        QStringList list = longRecord(QStringLiteral("2026-03-0%1 09:00:00").arg(day++), f.at(0).toInt(), f.at(1),
+                                      f.at(2), QStringLiteral("Visa"), -1);
+        list[5] = f.at(3);
+        QVERIFY(store.insert(QStringLiteral("Visa"), 3, list));
+    }
+    QCOMPARE(figures(QStringLiteral("Visa"), 3), same(available));
+}
+
+// Amounts are summed in cents: a column of tenths adds up exactly and the
+// stored balance carries no binary noise.
+void TestStoreBalances::columnAddsUpToTheCent()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    Database store;
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord("2026-01-01 00:00:00", 94, "100.1", "0", "Cash", -1)));
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord("2026-01-02 00:00:00", 94, "199.8", "0", "Cash", -1)));
+    QCOMPARE(rows("SELECT AccBalances FROM Vek_AccProp"), QStringList{"299.9"});
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord("2026-01-03 00:00:00", 17, "0", "0.1", "Cash", -1)));
+    QCOMPARE(rows("SELECT AccBalances FROM Vek_AccProp"), QStringList{"296.9"});
+    QCOMPARE(store.readbalance(QStringLiteral("Cash"), 0), 296.9);
+    QVERIFY(store.accbalances(QStringLiteral("Cash"), 100.1 + 199.8));
+    QCOMPARE(rows("SELECT AccBalances FROM Vek_AccProp"), QStringList{"299.9"});
+    QVERIFY(!store.accbalances(QStringLiteral("Cash"), qInf()));
+    QCOMPARE(rows("SELECT AccBalances FROM Vek_AccProp"), QStringList{"299.9"});
 }
 
 QTEST_GUILESS_MAIN(TestStoreBalances)

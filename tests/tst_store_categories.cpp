@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "store/database.h"
 #include "storetest.h"
 #include "testsupport.h"

@@ -1,4 +1,3 @@
-#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -174,33 +173,29 @@ void TestStorePersons::logoRoundTrip()
         QPainter painter(&picture);
         painter.fillRect(2, 3, 10, 8, QColor(200, 30, 40));
     }
-    QLabel label;
-    label.setPixmap(picture);
-    QCOMPARE(store.logoadd(&label, QStringLiteral("First Bank's logo %1")), 0);
+    QCOMPARE(store.logoadd(picture, QStringLiteral("First Bank's logo %1")), 0);
     QCOMPARE(TestBook::value("SELECT desc FROM Vek_Logo WHERE ID = 0").toString(),
              QStringLiteral("First Bank's logo %1"));
 
-    QLabel shown;
+    QPixmap shown;
     QVERIFY(store.banklogo(&shown, 0));
-    QCOMPARE(shown.pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32),
              picture.toImage().convertToFormat(QImage::Format_RGB32));
 
-    QLabel empty;
-    QCOMPARE(store.logoadd(&empty, QString()), 1);
+    QCOMPARE(store.logoadd(QPixmap(), QString()), 1);
     QVERIFY(store.banklogo(&shown, 1));
-    QVERIFY(shown.pixmap().isNull());
+    QVERIFY(shown.isNull());
 
     QPixmap other(8, 8);
     other.fill(Qt::blue);
-    label.setPixmap(other);
-    QVERIFY(store.logomodify(&label, QStringLiteral("changed"), 1));
+    QVERIFY(store.logomodify(other, QStringLiteral("changed"), 1));
     QVERIFY(store.banklogo(&shown, 1));
-    QCOMPARE(shown.pixmap().size(), QSize(8, 8));
+    QCOMPARE(shown.size(), QSize(8, 8));
     QCOMPARE(TestBook::value("SELECT desc FROM Vek_Logo WHERE ID = 1").toString(), QStringLiteral("changed"));
 
-    // No row with that ID: the label ends up with an empty picture.
+    // No row with that ID: an empty picture.
     QVERIFY(store.banklogo(&shown, 9));
-    QVERIFY(shown.pixmap().isNull());
+    QVERIFY(shown.isNull());
 }
 
 void TestStorePersons::failures()
@@ -224,14 +219,12 @@ void TestStorePersons::failures()
     QVERIFY(log.contains(QStringLiteral("Count the accounts of a bank failedd:")));
     QVERIFY(!store.persondel(0));
     QVERIFY(log.contains(QStringLiteral("delete personnel record command failed:")));
-    QLabel label;
     QPixmap kept(4, 4);
     kept.fill(Qt::green);
-    label.setPixmap(kept);
-    QCOMPARE(store.logoadd(&label, QString()), -1);
+    QCOMPARE(store.logoadd(kept, QString()), -1);
     QVERIFY(log.contains(QStringLiteral("get logo ID error: ")));
-    QVERIFY(!store.banklogo(&label, 0));
-    QCOMPARE(label.pixmap().size(), QSize(4, 4));
+    QVERIFY(!store.banklogo(&kept, 0));
+    QCOMPARE(kept.size(), QSize(4, 4));
 }
 
 QTEST_MAIN(TestStorePersons)

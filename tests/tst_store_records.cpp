@@ -1,4 +1,5 @@
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include "store/database.h"
@@ -14,6 +15,8 @@ private slots:
     void idRule();
     void numbersKeepTheirValueAndType_data();
     void numbersKeepTheirValueAndType();
+    void amountsBeyondTheBookAreRefused_data();
+    void amountsBeyondTheBookAreRefused();
     void textIsStoredAsTyped_data();
     void textIsStoredAsTyped();
     void emptyListsAreRefused();
@@ -156,6 +159,49 @@ void TestStoreRecords::numbersKeepTheirValueAndType_data()
     QTest::newRow("trailing zero") << "12.50" << "12.5|real";
     QTest::newRow("blank") << "" << "0|integer";
     QTest::newRow("not a number") << "12,5" << "0|integer";
+    // Money is held to the cent: a sum's binary noise never reaches the book.
+    QTest::newRow("binary noise") << "299.90000000000003" << "299.9|real";
+    QTest::newRow("third decimal, half up") << "0.125" << "0.13|real";
+    QTest::newRow("negative third decimal") << "-2.005" << "-2.01|real";
+    QTest::newRow("the largest amount") << "1000000000000" << "1000000000000|integer";
+    QTest::newRow("the largest amount with cents") << "999999999999.99" << "999999999999.99|real";
+}
+
+void TestStoreRecords::amountsBeyondTheBookAreRefused_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("amount");
+    for (int position : {2, 3, 5}) {
+        QTest::addRow("%d beyond the bound", position) << position << "1000000000000.01";
+        QTest::addRow("%d far beyond", position) << position << "1e308";
+        QTest::addRow("%d overflowing", position) << position << "-1e999";
+        QTest::addRow("%d infinite", position) << position << "inf";
+        QTest::addRow("%d not a number", position) << position << "nan";
+    }
+}
+
+// An amount the book cannot hold to the cent is refused, on insert and on
+// change alike, and nothing is written.
+void TestStoreRecords::amountsBeyondTheBookAreRefused()
+{
+    QFETCH(int, position);
+    QFETCH(QString, amount);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Card"), 2));
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    Database store;
+    writePair(store, QStringLiteral("Card"), 2, 0, QStringLiteral("Cash"), 0, 0, QStringLiteral("40"));
+    const QStringList before = allRows(QStringLiteral("Card")) + allRows(QStringLiteral("Cash"))
+        + allRows(QStringLiteral("Vek_AccProp"));
+    QStringList record = longRecord(date, 23, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("Card"), -1);
+    record[position] = amount;
+    LogCapture log;
+    QVERIFY(!store.insert(QStringLiteral("Card"), 2, record));
+    QVERIFY(!store.insertshort(QStringLiteral("Card"), 2, shortForm(record)));
+    QVERIFY(!store.update(QStringLiteral("Card"), 2, 0, record));
+    QVERIFY(log.contains(QStringLiteral("cannot be held to the cent")));
+    QCOMPARE(allRows(QStringLiteral("Card")) + allRows(QStringLiteral("Cash")) + allRows(QStringLiteral("Vek_AccProp")),
+             before);
 }
 
 void TestStoreRecords::numbersKeepTheirValueAndType()
@@ -393,38 +439,94 @@ void TestStoreRecords::delIspsByTypeAndKind()
 
 void TestStoreRecords::linkedChange_data()
 {
-    QTest::addColumn<int>("ownType");
-    QTest::addColumn<int>("partnerType");
-    QTest::addColumn<QString>("partnerAmounts");
-    // The change books 80 as an expense of the changed row.
-    QTest::newRow("cash and bank card") << 0 << 2 << "80|0";
-    QTest::newRow("bank card and cash") << 2 << 0 << "80|0";
-    QTest::newRow("passbook and credit card") << 1 << 3 << "80|0";
-    QTest::newRow("debit-credit and cash") << 4 << 0 << "0|80";
+    QTest::addColumn<int>("firstType");
+    QTest::addColumn<int>("secondType");
+    QTest::addColumn<bool>("editSecond");
+    // Every pair of layouts that can be linked: any two of cash, passbook,
+    // bank card and credit card (transfers, capital sources), and a
+    // debit-credit record with any of them as its source.
+    const char *const names[] = {"cash", "passbook", "bank card", "credit card", "debit-credit"};
+    QList<QPair<int, int>> pairs;
+    for (int a = 0; a <= 3; ++a) {
+        for (int b = 0; b <= 3; ++b)
+            pairs << qMakePair(a, b);
+    }
+    for (int b = 0; b <= 3; ++b)
+        pairs << qMakePair(4, b);
+    for (const auto &pair : pairs) {
+        for (bool second : {false, true}) {
+            QTest::addRow("%s and %s, %s edited", names[pair.first], names[pair.second],
+                          second ? names[pair.second] : names[pair.first])
+                << pair.first << pair.second << second;
+        }
+    }
 }
 
+// Changing one half carries only the moment and the amount to the partner,
+// in the relation the pair was written with; every other field of the
+// partner stays as it was.
 void TestStoreRecords::linkedChange()
 {
-    QFETCH(int, ownType);
-    QFETCH(int, partnerType);
-    QFETCH(QString, partnerAmounts);
+    QFETCH(int, firstType);
+    QFETCH(int, secondType);
+    QFETCH(bool, editSecond);
     TestBook book;
-    QVERIFY(addAccount(QStringLiteral("Own"), ownType));
-    QVERIFY(addAccount(QStringLiteral("Partner"), partnerType));
+    QVERIFY(addAccount(QStringLiteral("First"), firstType));
+    QVERIFY(addAccount(QStringLiteral("Second"), secondType));
     Database store;
-    QVERIFY(store.insert(QStringLiteral("Partner"), partnerType, longRecord(date, 23, "5", "0", "Partner", -1)));
-    writePair(store, QStringLiteral("Own"), ownType, 0, QStringLiteral("Partner"), partnerType, 1,
-              QStringLiteral("50"));
-    QStringList change = longRecord(QStringLiteral("2026-04-01 10:00:00"), 2, QStringLiteral("0"),
-                                    QStringLiteral("80"), QString(), 0);
-    change[20] = QStringLiteral("changed");
-    QVERIFY(store.update(QStringLiteral("Own"), ownType, 0, change));
-    QCOMPARE(rows("SELECT Income, Expense, Description, AccName, AccNamID FROM Own"),
-             QStringList{"0|80|changed|Partner|1"});
-    QCOMPARE(rows("SELECT Income || '|' || Expense, ExchangeDate, Description, AccName, AccNamID FROM Partner "
-                  "WHERE ID = 1"),
-             QStringList{partnerAmounts + "|2026-04-01 10:00:00|changed|Own|0"});
-    QCOMPARE(rows("SELECT Income, Expense FROM Partner WHERE ID = 0"), QStringList{"5|0"});
+    QVERIFY(store.insert(QStringLiteral("Second"), secondType, longRecord(date, 23, "5", "0", "Second", -1)));
+
+    // Each half carries its own values in every position; a debit-credit
+    // pair is written with both halves on the same side (a loan of 500).
+    const bool sameSide = firstType == 4 || secondType == 4;
+    auto half = [&](const QString &prefix, const QString &income, const QString &expense, int category,
+                    const QString &link, int linkId) {
+        QStringList list = longRecord(date, category, income, expense, link, linkId);
+        for (int i = 4; i < 23; ++i)
+            list[i] = prefix + QString::number(i);
+        list[4] = QStringLiteral("2.5");
+        list[5] = prefix == QLatin1String("a") ? QStringLiteral("1.5") : QStringLiteral("0.75");
+        list[10] = QStringLiteral("7");
+        list[21] = QStringLiteral("10");
+        list[22] = QStringLiteral("3");
+        return list;
+    };
+    QVERIFY(store.insert(QStringLiteral("First"), firstType,
+                         half("a", "0", "500", firstType == 4 ? 5 : 2, QStringLiteral("Second"), 1)));
+    QVERIFY(store.insert(QStringLiteral("Second"), secondType,
+                         half("b", sameSide ? "0" : "500", sameSide ? "500" : "0", secondType == 4 ? 5 : 96,
+                              QStringLiteral("First"), 0)));
+
+    const QString edited = editSecond ? QStringLiteral("Second") : QStringLiteral("First");
+    const QString partner = editSecond ? QStringLiteral("First") : QStringLiteral("Second");
+    const int editedId = editSecond ? 1 : 0;
+    const int partnerId = editSecond ? 0 : 1;
+    auto rowOf = [](const QString &table, int id) {
+        QSqlQuery query;
+        QVariantMap row;
+        query.exec(QStringLiteral("SELECT * FROM \"%1\" WHERE ID = %2").arg(table).arg(id));
+        if (query.next()) {
+            for (int i = 0; i < query.record().count(); ++i)
+                row.insert(query.record().fieldName(i), query.value(i).toString());
+        }
+        return row;
+    };
+    QVariantMap expected = rowOf(partner, partnerId);
+    QVERIFY(!expected.isEmpty());
+
+    // The change touches every field of the edited half.
+    QStringList change = half("e", "0", "612.35", editSecond ? 94 : 17, QString(), 0);
+    change[0] = QStringLiteral("2026-04-01 10:00:00");
+    change[5] = QStringLiteral("4.25");
+    QVERIFY(store.update(edited, editSecond ? secondType : firstType, editedId, change));
+
+    QCOMPARE(rowOf(edited, editedId).value(QStringLiteral("Expense")).toString(), QStringLiteral("612.35"));
+    QCOMPARE(rowOf(edited, editedId).value(QStringLiteral("AccName")).toString(), partner);
+    expected[QStringLiteral("ExchangeDate")] = QStringLiteral("2026-04-01 10:00:00");
+    expected[QStringLiteral("Income")] = sameSide ? QStringLiteral("0") : QStringLiteral("612.35");
+    expected[QStringLiteral("Expense")] = sameSide ? QStringLiteral("612.35") : QStringLiteral("0");
+    QCOMPARE(rowOf(partner, partnerId), expected);
+    QCOMPARE(rows("SELECT Income, Expense FROM Second WHERE ID = 0"), QStringList{"5|0"});
 }
 
 void TestStoreRecords::unlinkedChangeTouchesOneRow()

@@ -14,8 +14,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uiaddaccount.h"
 #include "dialogs/uibank.h"
@@ -262,6 +262,11 @@ private slots:
     void nameRefusals_data();
     void nameRefusals();
     void failedAccountLeavesNothing();
+    void fundingFailureLeavesNothing_data();
+    void fundingFailureLeavesNothing();
+    void openingFieldChecks_data();
+    void openingFieldChecks();
+    void noOwnerIsItsOwnValue();
 
     void categoryKinds_data();
     void categoryKinds();
@@ -288,6 +293,12 @@ private slots:
     void storedBalance_data();
     void storedBalance();
     void propertyListsFollowChanges();
+    void initialAmountOnPropertiesPage_data();
+    void initialAmountOnPropertiesPage();
+    void propertyFieldChecks_data();
+    void propertyFieldChecks();
+    void renameToGroupMarkerRefused();
+    void groupChangeRebuildsTree();
 };
 
 void TestStructure::initTestCase()
@@ -389,17 +400,17 @@ void TestStructure::cashOpeningRecord()
 void TestStructure::fundedOpening_data()
 {
     QTest::addColumn<int>("sourceType");
+    QTest::addColumn<QString>("initial");
     QTest::addColumn<int>("newRows");
     QTest::addColumn<int>("sourceRows");
-    QTest::newRow("from a cash account") << 0 << 1 << 1;
-    // A transfer out of a debit and credit account is answered 4: nothing is
-    // written, and the account still counts as added.
-    QTest::newRow("from a debit and credit account") << 4 << 0 << 0;
+    QTest::newRow("from a cash account") << 0 << "100" << 1 << 1;
+    QTest::newRow("from a passbook") << 1 << "100" << 1 << 1;
 }
 
 void TestStructure::fundedOpening()
 {
     QFETCH(int, sourceType);
+    QFETCH(QString, initial);
     QFETCH(int, newRows);
     QFETCH(int, sourceRows);
     TestBook book;
@@ -408,6 +419,7 @@ void TestStructure::fundedOpening()
     MainWindow w;
     NewAccount a;
     a.name = QStringLiteral("Jar");
+    a.initial = initial;
     a.source = QStringLiteral("Home");
     QCOMPARE(addThroughWindow(w, a), QString());
 
@@ -415,7 +427,7 @@ void TestStructure::fundedOpening()
     QCOMPARE(rowCount(QStringLiteral("Jar")), newRows);
     QCOMPARE(rowCount(QStringLiteral("Home")), sourceRows);
     QVERIFY(book.logText().contains(QLatin1String("add account success")));
-    if (newRows) {
+    if (sourceRows) {
         QCOMPARE(TestBook::value(QStringLiteral("SELECT Income FROM Jar")).toDouble(), 100.0);
         QCOMPARE(TestBook::value(QStringLiteral("SELECT Expense FROM Home")).toDouble(), 100.0);
         QCOMPARE(TestBook::value(QStringLiteral("SELECT AccName FROM Jar")).toString(), QString("Home"));
@@ -515,6 +527,8 @@ void TestStructure::nameRefusals_data()
     QTest::newRow("blanks and quotes") << "My \"best\" 'purse'" << "d" << "1" << "";
     QTest::newRow("non-Latin letters") << QString::fromUtf8("Épargne 家") << "d" << "1" << "";
     QTest::newRow("prefix of a system table") << "Vek_Savings" << "d" << "1" << "";
+    QTest::newRow("group marker first") << "_Savings" << "d" << "1" << store;
+    QTest::newRow("group marker inside") << "Trip_2026" << "d" << "1" << "";
 }
 
 void TestStructure::nameRefusals()
@@ -568,6 +582,135 @@ void TestStructure::failedAccountLeavesNothing()
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
     QCOMPARE(MsgBox::shown().at(0).title, QString("Add Account"));
     QCOMPARE(w.modelMenu.findItems(QStringLiteral("Doomed"), Qt::MatchRecursive).size(), 0);
+}
+
+void TestStructure::fundingFailureLeavesNothing_data()
+{
+    QTest::addColumn<int>("sourceType");
+    QTest::addColumn<bool>("transferFails");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("debit and credit source")
+        << 4 << false << int(QMessageBox::Information)
+        << "\nA debit and credit account can not be the source of funds of a new account.\nChoose another source of "
+           "funds, or none.";
+    QTest::newRow("transfer refused by the book")
+        << 0 << true << int(QMessageBox::Critical)
+        << "\nThe account could not be created! \n Please check program directory debug.log for error messages";
+}
+
+void TestStructure::fundingFailureLeavesNothing()
+{
+    QFETCH(int, sourceType);
+    QFETCH(bool, transferFails);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Home"), sourceType));
+    if (transferFails) {
+        QSqlQuery q;
+        SQL_OK(q, QStringLiteral("CREATE TRIGGER no_rows BEFORE INSERT ON Home BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    book.writeConfig();
+    MainWindow w;
+    const QStringList schema = TestBook::column(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name"));
+    MsgBox::reset();
+    NewAccount a;
+    a.name = QStringLiteral("Jar");
+    a.source = QStringLiteral("Home");
+    addThroughWindow(w, a);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(int(MsgBox::shown().at(0).icon), icon);
+    QCOMPARE(MsgBox::shown().at(0).text, text);
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT name FROM sqlite_master ORDER BY name")), schema);
+    QCOMPARE(rowCount(QStringLiteral("Home")), 0);
+    QVERIFY(!prop(QStringLiteral("Jar"), QStringLiteral("ID")).isValid());
+    QVERIFY(!book.logText().contains(QLatin1String("add account success")));
+    QCOMPARE(w.modelMenu.findItems(QStringLiteral("Jar"), Qt::MatchRecursive).size(), 0);
+}
+
+void TestStructure::openingFieldChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("funded");
+    QTest::addColumn<QString>("field"); // named by the box
+    QTest::newRow("letters") << 0 << "abc" << "" << false << "Initial Amount";
+    QTest::newRow("grouping sign") << 0 << "2,500.00" << "" << false << "Initial Amount";
+    QTest::newRow("three decimals") << 5 << "1.005" << "" << false << "Initial Amount";
+    QTest::newRow("beyond the bound") << 0 << "1000000000000.01" << "" << false << "Initial Amount";
+    QTest::newRow("credit limit with an exponent") << 3 << "5e3" << "0.5" << false << "Credit Limit";
+    QTest::newRow("interest rate in letters") << 2 << "10" << "abc" << false << "Interest Rate";
+    QTest::newRow("interest rate with a comma") << 1 << "10" << "1,5" << false << "Interest Rate";
+    QTest::newRow("nothing from a source of funds") << 0 << "0" << "" << true << "Initial Amount";
+    QTest::newRow("negative from a source of funds") << 0 << "-5" << "" << true << "Initial Amount";
+}
+
+void TestStructure::openingFieldChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, initial);
+    QFETCH(QString, rate);
+    QFETCH(bool, funded);
+    QFETCH(QString, field);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Home"), 0));
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    NewAccount a;
+    a.name = QStringLiteral("Acc");
+    a.type = type;
+    a.initial = initial;
+    a.rate = rate;
+    a.number = QStringLiteral("4000");
+    a.operatorName = QStringLiteral("me");
+    a.tradeCode = QStringLiteral("T1");
+    if (funded)
+        a.source = QStringLiteral("Home");
+    addThroughWindow(w, a);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
+    QVERIFY2(MsgBox::shown().at(0).text.startsWith("\n" + field + ": "), qPrintable(MsgBox::shown().at(0).text));
+    QVERIFY(!tableExists(QStringLiteral("Acc")));
+    QVERIFY(!prop(QStringLiteral("Acc"), QStringLiteral("ID")).isValid());
+    QCOMPARE(rowCount(QStringLiteral("Home")), 0);
+}
+
+void TestStructure::noOwnerIsItsOwnValue()
+{
+    TestBook book;
+    Database store;
+    // The first person of a book has ID 0.
+    store.personnew(QStringLiteral("Ann"), QStringLiteral("self"));
+    store.personnew(QStringLiteral("Ben"), QStringLiteral("son"));
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Free");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    a.name = QStringLiteral("Mine");
+    a.owner = QStringLiteral("Ann");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    QCOMPARE(prop(QStringLiteral("Free"), QStringLiteral("AccOwnersID")).toInt(), -1);
+    QCOMPARE(prop(QStringLiteral("Mine"), QStringLiteral("AccOwnersID")).toInt(), 0);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT Contributive FROM Free")).toString(), QString());
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT Contributive FROM Mine")).toString(), QString("Ann"));
+
+    // The page shows each as stored, and saving keeps it.
+    for (const QString &name : {QStringLiteral("Free"), QStringLiteral("Mine")}) {
+        w.currentAccount = name;
+        w.currentAccountType = 0;
+        w.showaccprop();
+        QCOMPARE(w.cBox_accOwners->currentText(), name == QLatin1String("Free") ? QString("No owner") : QString("Ann"));
+        MsgBox::reset();
+        w.on_pBtn_updateAccPorp_clicked();
+        QCOMPARE(MsgBox::shown().size(), 0);
+    }
+    QCOMPARE(prop(QStringLiteral("Free"), QStringLiteral("AccOwnersID")).toInt(), -1);
+    QCOMPARE(prop(QStringLiteral("Mine"), QStringLiteral("AccOwnersID")).toInt(), 0);
+    QCOMPARE(Database().accperson(QStringLiteral("Free")), QString());
 }
 
 // --- Categories ---------------------------------------------------------------
@@ -1025,7 +1168,7 @@ void TestStructure::propertiesRoundTrip_data()
     QTest::addColumn<int>("ownerEntry"); // -1: leave as shown
     QTest::addColumn<int>("storedOwner");
     QTest::newRow("unchanged") << false << -1 << 3;
-    QTest::newRow("empty owner") << false << 0 << 0;
+    QTest::newRow("no owner") << false << 0 << -1;
     QTest::newRow("entry 3") << false << 3 << 2;
     QTest::newRow("after a person was removed") << true << -1 << 3;
     QTest::newRow("entry 2 after a person was removed") << true << 2 << 2;
@@ -1140,7 +1283,7 @@ void TestStructure::renameToExistingChangesNothing()
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
     QCOMPARE(MsgBox::shown().at(0).title, QString("Update failed"));
     QCOMPARE(MsgBox::shown().at(0).text,
-             QString("\nUpdate Account name failed! \n Please check program directory debug.log for error messages"));
+             QString("\nUpdate Account name failed! \nAn account or table of that name already exists."));
     QCOMPARE(w.currentAccount, QString("Wallet"));
     QVERIFY(tableExists(QStringLiteral("Wallet")));
     QVERIFY(tableExists(QStringLiteral("Savings")));
@@ -1157,7 +1300,8 @@ void TestStructure::storedBalance_data()
     QTest::addColumn<QStringList>("rows"); // category:income:expense
     QTest::addColumn<double>("stored");
     QTest::newRow("cash") << 0 << "0" << QStringList{"16:100:0", "20:0:30"} << 70.0;
-    QTest::newRow("credit card") << 3 << "5000" << QStringList{"20:0:1200"} << 6200.0;
+    // What can still be spent: the limit less what was spent.
+    QTest::newRow("credit card") << 3 << "5000" << QStringList{"20:0:1200"} << 3800.0;
     QTest::newRow("debit and credit") << 4 << "0" << QStringList{"5:0:500", "7:200:0"} << 300.0;
 }
 
@@ -1215,6 +1359,136 @@ void TestStructure::propertyListsFollowChanges()
     a.group = QStringLiteral("Travel");
     QCOMPARE(addThroughWindow(w, a), QString());
     QVERIFY(w.cBox_accGroup->findText(QStringLiteral("Travel")) > 0);
+}
+
+void TestStructure::initialAmountOnPropertiesPage_data()
+{
+    QTest::addColumn<bool>("funded");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box"); // start of the box text, empty for none
+    QTest::addColumn<double>("stored");
+    QTest::newRow("corrected") << false << "2500.50" << "" << 2500.5;
+    QTest::newRow("grouping sign") << false << "2,500.00" << "\nInitial Amount: " << 100.0;
+    QTest::newRow("opened from another account")
+        << true << "2500" << "\nThe initial amount can not be changed: the account has no opening record" << 100.0;
+}
+
+void TestStructure::initialAmountOnPropertiesPage()
+{
+    QFETCH(bool, funded);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(double, stored);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Home"), 0));
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Jar");
+    if (funded)
+        a.source = QStringLiteral("Home");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    w.currentAccount = QStringLiteral("Jar");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    QVERIFY(!w.lEdit_initAcc->isReadOnly());
+    QCOMPARE(w.lEdit_initAcc->text(), QString("100"));
+    w.lEdit_initAcc->setText(typed);
+    w.lEdit_accMemo->setText(QStringLiteral("changed"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    if (box.isEmpty()) {
+        QCOMPARE(MsgBox::shown().size(), 0);
+    } else {
+        QCOMPARE(MsgBox::shown().size(), 1);
+        QVERIFY2(MsgBox::shown().at(0).text.startsWith(box), qPrintable(MsgBox::shown().at(0).text));
+    }
+    // The property, the opening record and the balance agree.
+    QCOMPARE(prop(QStringLiteral("Jar"), QStringLiteral("InitAcc")).toDouble(), stored);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT Income FROM Jar")).toDouble(), funded ? 100.0 : stored);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT Expense FROM Home")).toDouble(), funded ? 100.0 : 0.0);
+    QCOMPARE(prop(QStringLiteral("Jar"), QStringLiteral("AccMemo")).toString(),
+             box.isEmpty() ? QString("changed") : QString("detail"));
+    if (box.isEmpty())
+        QCOMPARE(prop(QStringLiteral("Jar"), QStringLiteral("AccBalances")).toDouble(), stored);
+}
+
+void TestStructure::propertyFieldChecks_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("rate in letters") << 2 << "lEdit_InterestRates" << "abc" << "Interest Rate";
+    QTest::newRow("credit limit with three decimals") << 3 << "lEdit_initAcc" << "1.005" << "Credit Limit";
+    QTest::newRow("initial amount beyond the bound") << 0 << "lEdit_initAcc" << "1e300" << "Initial Amount";
+}
+
+void TestStructure::propertyFieldChecks()
+{
+    QFETCH(int, type);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Acc"), type, QString(), QStringLiteral("100")));
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Acc");
+    w.currentAccountType = type;
+    w.showaccprop();
+    const QStringList before = TestBook::column(QStringLiteral("SELECT * FROM Vek_AccProp"));
+    w.findChild<QLineEdit *>(field)->setText(typed);
+    w.lEdit_accMemo->setText(QStringLiteral("changed"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QVERIFY2(MsgBox::shown().at(0).text.startsWith("\n" + named + ": "), qPrintable(MsgBox::shown().at(0).text));
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT * FROM Vek_AccProp")), before);
+}
+
+void TestStructure::renameToGroupMarkerRefused()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0, QStringLiteral("Pocket")));
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Wallet");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    w.lEdit_accName->setText(QStringLiteral("_Wallet"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).text,
+             "\nUpdate Account name failed! \n" + Database().accountNameProblem(QStringLiteral("_Wallet")));
+    QVERIFY(tableExists(QStringLiteral("Wallet")));
+    QVERIFY(!tableExists(QStringLiteral("_Wallet")));
+    QCOMPARE(w.currentAccount, QString("Wallet"));
+}
+
+void TestStructure::groupChangeRebuildsTree()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0, QStringLiteral("Pocket")));
+    QVERIFY(addAccount(QStringLiteral("Box"), 0, QStringLiteral("Pocket")));
+    book.writeConfig();
+    MainWindow w;
+    w.currentAccount = QStringLiteral("Wallet");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    w.cBox_accGroup->setEditText(QStringLiteral("Travel"));
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 0);
+    const QList<QStandardItem *> travel = w.modelMenu.findItems(QStringLiteral("Travel"));
+    QCOMPARE(travel.size(), 1);
+    QCOMPARE(travel.at(0)->rowCount(), 1);
+    QCOMPARE(travel.at(0)->child(0)->text(), QString("Wallet"));
+    const QList<QStandardItem *> pocket = w.modelMenu.findItems(QStringLiteral("Pocket"));
+    QCOMPARE(pocket.size(), 1);
+    QCOMPARE(pocket.at(0)->rowCount(), 1);
+    QCOMPARE(pocket.at(0)->child(0)->text(), QString("Box"));
 }
 
 QTEST_MAIN(TestStructure)

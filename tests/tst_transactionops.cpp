@@ -9,11 +9,12 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uiaudit.h"
 #include "store/database.h"
+#include "store/money.h"
 #include "testsupport.h"
 
 namespace {
@@ -119,12 +120,18 @@ private slots:
     void init();
     void cleanup();
     void addShowsInLedger();
+    void saveAndAddThenCancel_data();
+    void saveAndAddThenCancel();
+    void saveAndAddWhileChangingThenCancel();
     void transferReport_data();
     void transferReport();
     void deleteQuestions_data();
     void deleteQuestions();
     void deleteLinkedFromEitherSide_data();
     void deleteLinkedFromEitherSide();
+    void deleteFailureKeepsBook_data();
+    void deleteFailureKeepsBook();
+    void clearFailureSaysSo();
     void deleteOrModifyWithoutSelection();
     void modifyByDoubleClick();
     void clearAccount();
@@ -184,6 +191,77 @@ void TestTransactionOps::addShowsInLedger()
     QCOMPARE(count(QStringLiteral("Cash")), 2);
 }
 
+void TestTransactionOps::saveAndAddThenCancel_data()
+{
+    QTest::addColumn<int>("saves");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("one") << 1 << "Add a record success";
+    QTest::newRow("three") << 3 << "3 records added";
+}
+
+// Records saved with "Save and Add" stay when the dialog is then cancelled:
+// the window says so and shows them.
+void TestTransactionOps::saveAndAddThenCancel()
+{
+    QFETCH(int, saves);
+    QFETCH(QString, status);
+    TestBook book;
+    seedBook();
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    show(w, QStringLiteral("Cash"));
+
+    onModal([saves](QDialog *dialog) {
+        choose(dialog, "cBox_itemOfInExp", QStringLiteral("-    full meal"));
+        for (int i = 0; i < saves; ++i) {
+            setText(dialog, "lEdit_money", QStringLiteral("4"));
+            setText(dialog, "lEdit_amount", QStringLiteral("1"));
+            setText(dialog, "lEdit_nameOfCommodity", QStringLiteral("Tea"));
+            setText(dialog, "lEdit_purpose", QStringLiteral("drink"));
+            click(dialog, "pBtn_saveAndNew");
+        }
+        click(dialog, "pBtn_cancel");
+    });
+    w.on_pBtn_incAexp_clicked();
+
+    QCOMPARE(shownTexts(), QStringList());
+    QCOMPARE(w.statusBar()->currentMessage(), status);
+    QVERIFY(book.logText().contains(QStringLiteral(":---> ") + status));
+    QCOMPARE(count(QStringLiteral("Cash")), saves);
+    QCOMPARE(w.modelBill.rowCount(), saves);
+}
+
+void TestTransactionOps::saveAndAddWhileChangingThenCancel()
+{
+    TestBook book;
+    seedBook();
+    Database store;
+    QStringList record = longRecord(early, 20, "0", "3", "Cash", -1);
+    record[6] = QStringLiteral("Tea");
+    record[10] = QStringLiteral("1");
+    record[18] = QStringLiteral("drink");
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, record));
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    show(w, QStringLiteral("Cash"));
+    QVERIFY(selectRecord(w, 0));
+
+    onModal([](QDialog *dialog) {
+        setText(dialog, "lEdit_money", QStringLiteral("5"));
+        click(dialog, "pBtn_saveAndNew");
+        click(dialog, "pBtn_cancel");
+    });
+    w.on_tView_dataBase_doubleClicked(w.tView_dataBase->currentIndex());
+
+    const QString status = QStringLiteral("The record of 0 was not changed; 1 new record(s) added");
+    QCOMPARE(w.statusBar()->currentMessage(), status);
+    QVERIFY(book.logText().contains(status));
+    QCOMPARE(rows(QStringLiteral("Cash"), QStringLiteral("Expense")), (QStringList{"3", "5"}));
+    QCOMPARE(w.modelBill.rowCount(), 2);
+}
+
 void TestTransactionOps::transferReport_data()
 {
     QTest::addColumn<QString>("out");
@@ -232,9 +310,11 @@ void TestTransactionOps::deleteQuestions_data()
 
     const int yes = QMessageBox::Yes;
     const int no = QMessageBox::No;
+    // A No abandons the whole deletion: the shop record agreed to before
+    // stays with its record.
     QTest::newRow("card: Yes, then No to the slip")
         << "Card" << true << QList<int>{yes, yes, no} << QStringList{confirmText, shopText, slipText}
-        << QList<int>{1, 0, 1};
+        << QList<int>{1, 1, 1};
     QTest::newRow("card: all Yes") << "Card" << true << QList<int>{yes, yes, yes}
                                    << QStringList{confirmText, shopText, slipText} << QList<int>{0, 0, 0};
     QTest::newRow("card: No to the shop") << "Card" << true << QList<int>{yes, no}
@@ -317,6 +397,78 @@ void TestTransactionOps::deleteLinkedFromEitherSide()
     QCOMPARE(rows(QStringLiteral("Cash"), QStringLiteral("Income")), QStringList{QStringLiteral("10")});
     QCOMPARE(rows(QStringLiteral("Card"), QStringLiteral("Income")), QStringList{QStringLiteral("20")});
     QCOMPARE(w.modelBill.rowCount(), 1);
+}
+
+void TestTransactionOps::deleteFailureKeepsBook_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("failing"); // the table whose rows cannot be deleted
+    QTest::addColumn<QList<int>>("answers");
+
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("cash record") << "Cash" << "Cash" << QList<int>{yes, yes};
+    QTest::newRow("card record, after its side records") << "Card" << "Card" << QList<int>{yes, yes, yes};
+    QTest::newRow("card slip") << "Card" << "Vek_SwipeTheCard" << QList<int>{yes, yes, yes};
+}
+
+// A deletion that fails says so and leaves the record with its side records.
+void TestTransactionOps::deleteFailureKeepsBook()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, failing);
+    QFETCH(QList<int>, answers);
+    TestBook book;
+    seedBook();
+    Database store;
+    const bool card = account == QLatin1String("Card");
+    QStringList record = longRecord(stamp, 3, "0", "30", account, -1);
+    record[21] = QStringLiteral("10");
+    record[22] = card ? QStringLiteral("3") : QStringLiteral("9");
+    QVERIFY(store.insert(account, store.acctypeId(account), record));
+    QVERIFY(store.insert(QStringList{"Market", "Al", "Main St", "Good", "555", "", "Good", "", "", account, "0"}));
+    if (card)
+        QVERIFY(store.insert(QStringList{"Corner", "T1", "", "", "", "", "", "", "", "A9", account, "0"}));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER t BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT,'x'); END").arg(failing));
+
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    show(w, account);
+    QVERIFY(selectRecord(w, 0));
+    for (int answer : answers)
+        MsgBox::queueAnswer(QMessageBox::StandardButton(answer));
+    w.on_pBtn_delete_clicked();
+
+    QCOMPARE(shownTexts().size(), answers.size() + 1);
+    QVERIFY2(shownTexts().last().startsWith(QStringLiteral("\nThe record could not be deleted; the book is unchanged.")),
+             qPrintable(shownTexts().last()));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Deleting the record of 0 failed ..."));
+    QCOMPARE(count(account), 1);
+    QCOMPARE(count(QStringLiteral("Vek_PurchaseType")), 1);
+    QCOMPARE(count(QStringLiteral("Vek_SwipeTheCard")), card ? 1 : 0);
+    QCOMPARE(w.modelBill.rowCount(), 1);
+}
+
+void TestTransactionOps::clearFailureSaysSo()
+{
+    TestBook book;
+    seedBook();
+    Database store;
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord(early, 94, "10", "0", "Cash", -1)));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("CREATE TRIGGER t BEFORE DELETE ON Cash BEGIN SELECT RAISE(ABORT,'x'); END"));
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    show(w, QStringLiteral("Cash"));
+
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    w.on_pBtn_splitIaE_clicked();
+    QCOMPARE(shownTexts().size(), 2);
+    QVERIFY(shownTexts().last().startsWith(QStringLiteral("\nThe records could not be cleared; the account is unchanged.")));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Clear failure ..."));
+    QCOMPARE(count(QStringLiteral("Cash")), 1);
 }
 
 void TestTransactionOps::deleteOrModifyWithoutSelection()
@@ -503,8 +655,13 @@ void TestTransactionOps::verificationValidation_data()
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("counted");
     QTest::addColumn<QString>("message");
-    const QString numeric = QStringLiteral("\nThe available balance can only be numeric!");
+    using P = Money::Problem;
+    const QString field = QStringLiteral("Available Balance");
+    const QString numeric = Money::problemText(P::NotNumber, field);
     QTest::newRow("empty") << "Cash" << "" << "\nThe available balance is empty!";
+    QTest::newRow("grouped") << "Cash" << "2,500.00" << numeric;
+    QTest::newRow("three decimals") << "Cash" << "80.125" << Money::problemText(P::TooManyDecimals, field);
+    QTest::newRow("beyond the bound") << "Cash" << "1000000000000.01" << Money::problemText(P::TooLarge, field);
     QTest::newRow("letters") << "Cash" << "ten" << numeric;
     QTest::newRow("nan") << "Cash" << "nan" << numeric;
     QTest::newRow("overflow") << "Cash" << "1e999" << numeric;

@@ -4,10 +4,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "dialogs/uitransfer.h"
 #include "store/database.h"
+#include "store/money.h"
 #include "testsupport.h"
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     void dialogValidation_data();
     void dialogValidation();
     void dialogRequest();
+    void largestAmountAndBalances();
 };
 
 void TestTransfer::init()
@@ -117,6 +119,16 @@ void TestTransfer::refusedRequests_data()
     QTest::newRow("debit-credit in") << QStringList{stamp, "5", "Cash", "Loans", "Ann", ""} << 4;
     QTest::newRow("same account") << QStringList{stamp, "5", "Cash", "Cash", "Ann", ""} << 0;
     QTest::newRow("amount not a number") << QStringList{stamp, "nan", "Cash", "Card", "Ann", ""} << 0;
+    // The direction comes from the two accounts: the amount is positive,
+    // in cents, and within what the book holds exactly.
+    QTest::newRow("amount zero") << QStringList{stamp, "0", "Cash", "Card", "Ann", ""} << 0;
+    QTest::newRow("amount zero with cents") << QStringList{stamp, "0.00", "Cash", "Card", "Ann", ""} << 0;
+    QTest::newRow("amount negative") << QStringList{stamp, "-5", "Cash", "Card", "Ann", ""} << 0;
+    QTest::newRow("amount with three decimals") << QStringList{stamp, "5.001", "Cash", "Card", "Ann", ""} << 0;
+    QTest::newRow("amount beyond the bound")
+        << QStringList{stamp, "1000000000000.01", "Cash", "Card", "Ann", ""} << 0;
+    QTest::newRow("amount in exponent form") << QStringList{stamp, "1e308", "Cash", "Card", "Ann", ""} << 0;
+    QTest::newRow("amount infinite") << QStringList{stamp, "inf", "Cash", "Card", "Ann", ""} << 0;
 }
 
 void TestTransfer::refusedRequests()
@@ -152,7 +164,9 @@ void TestTransfer::dialogValidation_data()
 
     const QString same = QStringLiteral("\nIn the account can not transfer...");
     const QString debit = QStringLiteral("\nDebit and Credit account can not transfer...");
-    const QString numeric = QStringLiteral("\nAmount must be numeric!");
+    using P = Money::Problem;
+    const QString field = QStringLiteral("Transfer Amount");
+    const QString numeric = Money::problemText(P::NotNumber, field);
     QTest::newRow("both left empty") << "" << "" << "5" << same;
     QTest::newRow("same account") << "Cash" << "Cash" << "5" << same;
     QTest::newRow("debit-credit in") << "Cash" << "Loans" << "5" << debit;
@@ -162,6 +176,12 @@ void TestTransfer::dialogValidation_data()
     QTest::newRow("nan") << "Cash" << "Card" << "nan" << numeric;
     QTest::newRow("infinite") << "Cash" << "Card" << "-inf" << numeric;
     QTest::newRow("overflow") << "Cash" << "Card" << "1e999" << numeric;
+    // The accounts give the direction: zero or a negative amount is no transfer.
+    QTest::newRow("zero") << "Cash" << "Card" << "0" << Money::problemText(P::NotPositive, field);
+    QTest::newRow("zero cents") << "Cash" << "Card" << "0.00" << Money::problemText(P::NotPositive, field);
+    QTest::newRow("negative") << "Cash" << "Card" << "-5" << Money::problemText(P::NotPositive, field);
+    QTest::newRow("three decimals") << "Cash" << "Card" << "5.001" << Money::problemText(P::TooManyDecimals, field);
+    QTest::newRow("beyond the bound") << "Cash" << "Card" << "1000000000000.01" << Money::problemText(P::TooLarge, field);
 }
 
 void TestTransfer::dialogValidation()
@@ -214,6 +234,21 @@ void TestTransfer::dialogRequest()
     QCOMPARE(store.transfer(request), 1);
     QCOMPARE(rows(QStringLiteral("Cash"), QStringLiteral("Income || '|' || Description")),
              QStringList{QStringLiteral("12.75|it's 100%")});
+}
+
+// The largest amount the book holds arrives to the cent, and both accounts'
+// stored balances follow the transfer.
+void TestTransfer::largestAmountAndBalances()
+{
+    TestBook book;
+    seedBook();
+    Database store;
+    QCOMPARE(store.transfer({stamp, "999999999999.99", "Card", "Cash", "Ann", ""}), 1);
+    QCOMPARE(rows(QStringLiteral("Cash"), QStringLiteral("Income")), QStringList{"999999999999.99"});
+    QCOMPARE(rows(QStringLiteral("Card"), QStringLiteral("Expense")), QStringList{"999999999999.99"});
+    QCOMPARE(TestBook::column("SELECT AccName || '|' || AccBalances FROM Vek_AccProp WHERE AccName IN ('Cash', "
+                              "'Card') ORDER BY AccName"),
+             QStringList({"Card|-999999999999.99", "Cash|999999999999.99"}));
 }
 
 QTEST_MAIN(TestTransfer)

@@ -112,13 +112,28 @@ void TestTranslation::everyMessageTranslatedWithItsPlaceholders()
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString translation = xml.readElementText();
+            // A message with plural forms holds one translation per form.
+            QStringList forms;
+            QString plain;
+            while (!(xml.isEndElement() && xml.name() == QLatin1String("translation")) && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+                else if (xml.isCharacters())
+                    plain += xml.text();
+            }
+            if (forms.isEmpty())
+                forms << plain;
             const QByteArray where = source.toUtf8();
             ++messages;
-            QVERIFY2(!unfinished && !translation.isEmpty(), where.constData());
-            QVERIFY2(placeholders(translation) == placeholders(source), where.constData());
-            QVERIFY2(translation.startsWith(QLatin1Char('\n')) == source.startsWith(QLatin1Char('\n')), where.constData());
-            QVERIFY2(translation.endsWith(QLatin1Char('\n')) == source.endsWith(QLatin1Char('\n')), where.constData());
+            for (const QString &translation : std::as_const(forms)) {
+                QVERIFY2(!unfinished && !translation.isEmpty(), where.constData());
+                QVERIFY2(placeholders(translation) == placeholders(source), where.constData());
+                QVERIFY2(translation.startsWith(QLatin1Char('\n')) == source.startsWith(QLatin1Char('\n')),
+                         where.constData());
+                QVERIFY2(translation.endsWith(QLatin1Char('\n')) == source.endsWith(QLatin1Char('\n')),
+                         where.constData());
+            }
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));

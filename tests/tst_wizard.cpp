@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlRecord>
 #include <QTimer>
@@ -11,9 +13,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/apppaths.h"
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 #include "app/uimainwindow.h"
@@ -118,21 +120,54 @@ QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex();
 }
 
-// Makes a second, complete book file beside the test's own.
+// Makes a second, complete book file beside the test's own: the system
+// tables of the open book (without their rows) and one account.
 QString otherBook(const TestBook &book)
 {
     const QString file = book.path() + QStringLiteral("/other.cpd");
+    const QStringList schema =
+        TestBook::column(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name LIKE 'Vek%'"));
     const QString connection = QStringLiteral("other");
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         other.setDatabaseName(file);
         other.open();
-        QSqlQuery(other).exec(QStringLiteral("CREATE TABLE Vek_AccProp(ID int PRIMARY KEY, AccName text)"));
+        for (const QString &sql : schema)
+            QSqlQuery(other).exec(sql);
         QSqlQuery(other).exec(QStringLiteral("CREATE TABLE Savings(ID int PRIMARY KEY, Income decimal)"));
-        QSqlQuery(other).exec(QStringLiteral("INSERT INTO Vek_AccProp VALUES(0, 'Savings')"));
+        QSqlQuery(other).exec(QStringLiteral("INSERT INTO Vek_AccProp(ID, AccName) VALUES(0, 'Savings')"));
         QSqlQuery(other).exec(QStringLiteral("INSERT INTO Savings VALUES(0, 12.5)"));
     }
     QSqlDatabase::removeDatabase(connection);
+    return file;
+}
+
+// What a file that is no book holds.
+enum class NotABook { EmptyFile, ForeignDatabase, TextFile };
+
+// Writes such a file and dates it back, so that any write would show in its
+// modification time.
+QString writeNotABook(const QString &dir, NotABook kind)
+{
+    const QString file = dir + QStringLiteral("/notabook.cpd");
+    if (kind == NotABook::ForeignDatabase) {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+            other.setDatabaseName(file);
+            other.open();
+            QSqlQuery(other).exec(QStringLiteral("CREATE TABLE recipes(id int, name text)"));
+            QSqlQuery(other).exec(QStringLiteral("INSERT INTO recipes VALUES(1, 'soup')"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    } else {
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        if (kind == NotABook::TextFile)
+            out.write("Shopping list: bread, milk.\n");
+    }
+    QFile dated(file);
+    dated.open(QIODevice::ReadWrite);
+    dated.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)), QFileDevice::FileModificationTime);
     return file;
 }
 
@@ -180,6 +215,9 @@ private slots:
     void openExistingBook();
     void openSwitchesBook();
     void unreadableBookKeepsConfiguration();
+    void notABookLeftUntouched_data();
+    void notABookLeftUntouched();
+    void openFillsListsAgain();
     void newBookNeverOverwritesAFile_data();
     void newBookNeverOverwritesAFile();
     void failedNewBookLeavesNothing_data();
@@ -472,9 +510,106 @@ void TestWizard::unreadableBookKeepsConfiguration()
     QCOMPARE(MsgBox::shown().at(1).icon, QMessageBox::Critical);
     QCOMPARE(MsgBox::shown().at(1).title, QString("Open book"));
     QCOMPARE(MsgBox::shown().at(1).text,
-             QString("\nOpen the book file problems, please submit your question to the author!"));
+             QString("\nThe file %1 holds no book: the file is not a database or can not be read.\nThe file was left "
+                     "as it is; please open a book or create a new one.")
+                 .arg(QDir::toNativeSeparators(bad)));
     QCOMPARE(configValue("Path/Vek_DB"), bad);
     QCOMPARE(QFileInfo(bad).size(), qint64(43));
+}
+
+void TestWizard::notABookLeftUntouched_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString empty = "the file is empty.";
+    const QString foreign = "the file is a database of something else.";
+    const QString text = "the file is not a database or can not be read.";
+    QTest::newRow("start-up, 0-byte file") << true << int(NotABook::EmptyFile) << empty;
+    QTest::newRow("start-up, foreign database") << true << int(NotABook::ForeignDatabase) << foreign;
+    QTest::newRow("start-up, text file") << true << int(NotABook::TextFile) << text;
+    QTest::newRow("File>Open, 0-byte file") << false << int(NotABook::EmptyFile) << empty;
+    QTest::newRow("File>Open, foreign database") << false << int(NotABook::ForeignDatabase) << foreign;
+    QTest::newRow("File>Open, text file") << false << int(NotABook::TextFile) << text;
+}
+
+void TestWizard::notABookLeftUntouched()
+{
+    QFETCH(bool, atStart);
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    TestBook book;
+    const QString file = writeNotABook(book.path(), NotABook(kind));
+    const QByteArray bytes = fileHash(file);
+    const QDateTime modified = QFileInfo(file).lastModified();
+    const qint64 size = QFileInfo(file).size();
+    const QString expected = QString("\nThe file %1 holds no book: %2\nThe file was left as it is; please open a book "
+                                     "or create a new one.")
+                                 .arg(QDir::toNativeSeparators(file), reason);
+    if (atStart) {
+        QSqlDatabase::database().close();
+        {
+            QSettings settings(AppPaths::configPath(), QSettings::IniFormat);
+            settings.setValue("Path/Vek_DB", file);
+        }
+        bool openMode = false;
+        whenWizardShown([&openMode](zuvudizWizard *w) { openMode = w->rbtn_open->isChecked(); });
+        MainWindow w;
+        QVERIFY(openMode);
+        QVERIFY(!w.db.isOpen());
+        QCOMPARE(configValue("Path/Vek_DB"), file);
+    } else {
+        book.writeConfig();
+        MainWindow w;
+        MsgBox::reset();
+        openThroughWizard(file);
+        w.doOpen();
+        // The book that was open stays open.
+        QVERIFY(w.db.isOpen());
+        QCOMPARE(w.db.databaseName(), book.bookFile());
+        QCOMPARE(configValue("Path/Vek_DB"), book.bookFile());
+    }
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
+    QCOMPARE(MsgBox::shown().at(0).title, QString("Open book"));
+    QCOMPARE(MsgBox::shown().at(0).text, expected);
+    QCOMPARE(QFileInfo(file).size(), size);
+    QCOMPARE(fileHash(file), bytes);
+    QCOMPARE(QFileInfo(file).lastModified(), modified);
+    QVERIFY(!QFile::exists(file + "-journal"));
+}
+
+void TestWizard::openFillsListsAgain()
+{
+    TestBook book;
+    QVERIFY(addAccount("Wallet", 0));
+    QSqlQuery query;
+    SQL_OK(query, "UPDATE Vek_AccProp SET AccCurrencyID = 2");
+    SQL_OK(query, "INSERT INTO Vek_AccOwners VALUES(0, 'Ann', 'self', '')");
+    const int currencies = TestBook::value("SELECT COUNT(*) FROM Vek_WorldCurrency").toInt();
+    QVERIFY(currencies > 2);
+    QSqlDatabase::database().close();
+    // A start without a book: the wizard is closed.
+    rejectNextModal();
+    MainWindow w;
+    QVERIFY(!w.db.isOpen());
+    QCOMPARE(w.cBox_accCurrency->count(), 0);
+
+    openThroughWizard(book.bookFile());
+    w.doOpen();
+    QVERIFY(w.db.isOpen());
+    QCOMPARE(w.cBox_accCurrency->count(), currencies);
+    QCOMPARE(w.cBox_unit->count(), currencies);
+    QVERIFY(w.cBox_accOwners->findText("Ann") > 0);
+    QCOMPARE(w.modelMenu.findItems("Wallet", Qt::MatchRecursive).size(), 1);
+    w.currentAccount = "Wallet";
+    w.currentAccountType = 0;
+    w.showaccprop();
+    QCOMPARE(w.cBox_accCurrency->currentIndex(), 2);
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(MsgBox::shown().size(), 0);
+    QCOMPARE(TestBook::value("SELECT AccCurrencyID FROM Vek_AccProp WHERE AccName = 'Wallet'").toInt(), 2);
 }
 
 void TestWizard::newBookNeverOverwritesAFile_data()

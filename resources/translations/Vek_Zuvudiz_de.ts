@@ -108,12 +108,6 @@ Der tatsächliche Saldo ist leer!</translation>
     </message>
     <message>
         <source>
-The available balance can only be numeric!</source>
-        <translation>
-Der tatsächliche Saldo muss eine Zahl sein!</translation>
-    </message>
-    <message>
-        <source>
 Must specify the account!</source>
         <translation>
 Sie müssen ein Konto angeben!</translation>
@@ -333,16 +327,6 @@ Das Feld Bankanschrift ist leer!</translation>
         <translation>Lesen des Kategorienamens fehlgeschlagen:%1</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>
-Can not delete the system built-in categories</source>
-        <translation>
-Vom System vorgegebene Kategorien können nicht gelöscht werden</translation>
-    </message>
-    <message>
         <source>Remove category failedd:%1</source>
         <translation>Löschen der Kategorie fehlgeschlagen:%1</translation>
     </message>
@@ -507,12 +491,95 @@ Vom System vorgegebene Kategorien können nicht gelöscht werden</translation>
         <translation>Umbuchung innerhalb desselben Kontos nicht möglich...</translation>
     </message>
     <message>
-        <source>Transfer amount is not a number: %1</source>
-        <translation>Umbuchungsbetrag ist keine Zahl: %1</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>The account name can not start with &quot;_&quot;: the account tree uses it to mark groups.</source>
+        <translation>Der Kontoname darf nicht mit &quot;_&quot; beginnen: Der Kontenbaum kennzeichnet damit Gruppen.</translation>
+    </message>
+    <message>
+        <source>Initial amount of %1 not changed: %2</source>
+        <translation>Anfangsbetrag von %1 nicht geändert: %2</translation>
+    </message>
+    <message>
+        <source>the account has no properties.</source>
+        <translation>das Konto hat keine Eigenschaften.</translation>
+    </message>
+    <message>
+        <source>a debit and credit account has no initial amount.</source>
+        <translation>ein Soll-und-Haben-Konto hat keinen Anfangsbetrag.</translation>
+    </message>
+    <message>
+        <source>the book can not be written.</source>
+        <translation>das Buch kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Initial amount command failedd:%1</source>
+        <translation>Befehl für den Anfangsbetrag fehlgeschlagen:%1</translation>
+    </message>
+    <message>
+        <source>the account&apos;s records can not be read.</source>
+        <translation>die Buchungen des Kontos können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the account has no opening record of its own (it was opened from another account or without one); change its opening record in the ledger instead.</source>
+        <translation>das Konto hat keine eigene Eröffnungsbuchung (es wurde aus einem anderen Konto oder ohne eine eröffnet); ändern Sie stattdessen seine Eröffnungsbuchung im Kontoblatt.</translation>
+    </message>
+    <message>
+        <source>the opening record can not be written.</source>
+        <translation>die Eröffnungsbuchung kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the account properties can not be written.</source>
+        <translation>die Kontoeigenschaften können nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>account:%1 balance %2 is not a number</source>
+        <translation>Konto:%1 Saldo %2 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Count the uses of a category failedd:%1</source>
+        <translation>Zählen der Verwendungen einer Kategorie fehlgeschlagen:%1</translation>
+    </message>
+    <message>
+        <source>Remove category %1 refused: it is a system built-in category</source>
+        <translation>Löschen der Kategorie %1 abgelehnt: Sie ist eine eingebaute Systemkategorie</translation>
+    </message>
+    <message>
+        <source>Remove category %1 refused: %2 records and %3 subcategories use it</source>
+        <translation>Löschen der Kategorie %1 abgelehnt: %2 Buchungen und %3 Unterkategorien verwenden sie</translation>
+    </message>
+    <message>
+        <source>Count the accounts of a person failedd:%1</source>
+        <translation>Zählen der Konten einer Person fehlgeschlagen:%1</translation>
+    </message>
+    <message>
+        <source>delete personnel record %1 refused: %2 accounts belong to the person</source>
+        <translation>Löschen der Person %1 abgelehnt: %2 Konten gehören der Person</translation>
+    </message>
+    <message>
+        <source>Count the accounts of a bank failedd:%1</source>
+        <translation>Zählen der Konten einer Bank fehlgeschlagen:%1</translation>
+    </message>
+    <message>
+        <source>delete bank record %1 refused: %2 accounts use the branch</source>
+        <translation>Löschen der Bank %1 abgelehnt: %2 Konten verwenden die Filiale</translation>
+    </message>
+    <message>
+        <source>the amount %1 cannot be held to the cent</source>
+        <translation>der Betrag %1 kann nicht centgenau gehalten werden</translation>
+    </message>
+    <message>
+        <source>Transfer amount is refused: %1</source>
+        <translation>Überweisungsbetrag abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCheck</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1310,6 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
         <translation>Fehler beim Lesen von Kategorie-ID und Hierarchie</translation>
     </message>
     <message>
-        <source>category id list error</source>
-        <translation>Fehler in der Liste der Kategorie-IDs</translation>
-    </message>
-    <message>
         <source>accname is empty</source>
         <translation>Kontoname ist leer</translation>
     </message>
@@ -1643,18 +1706,8 @@ Die Textdatei konnte nicht geöffnet werden!</translation>
         <translation>Import abgeschlossen ...</translation>
     </message>
     <message>
-        <source>Importing data could not be committed</source>
-        <translation>Importierte Daten konnten nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>Import Data</source>
         <translation>Daten importieren</translation>
-    </message>
-    <message>
-        <source>
-The imported records could not be saved, nothing was imported!</source>
-        <translation>
-Die importierten Buchungen konnten nicht gespeichert werden, es wurde nichts importiert!</translation>
     </message>
     <message>
         <source>
@@ -1679,6 +1732,248 @@ Jede übersprungene Zeile ist in der Datei debug.log vermerkt.</translation>
     <message>
         <source>Inserting data problem:%1</source>
         <translation>Fehler beim Einfügen:%1</translation>
+    </message>
+    <message>
+        <source>the book could not be written</source>
+        <translation>das Buch konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Importing data stopped at line %1, the book kept none of it:%2</source>
+        <translation>Datenimport bei Zeile %1 abgebrochen, das Buch hat nichts davon behalten:%2</translation>
+    </message>
+    <message>
+        <source>Importing data could not be committed:%1</source>
+        <translation>Importierte Daten konnten nicht festgeschrieben werden:%1</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no book, it was not opened</source>
+        <translation>Die Datei %1 enthält kein Buch, sie wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>Importing data failed</source>
+        <translation>Datenimport fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>
+The book could not be written at line %1 (%2), nothing was imported!</source>
+        <translation>
+Das Buch konnte bei Zeile %1 nicht geschrieben werden (%2), es wurde nichts importiert!</translation>
+    </message>
+    <message>
+        <source>
+The imported records could not be saved (%1), nothing was imported!</source>
+        <translation>
+Die importierten Buchungen konnten nicht gespeichert werden (%1), es wurde nichts importiert!</translation>
+    </message>
+    <message>
+        <source>No owner</source>
+        <translation>Kein Inhaber</translation>
+    </message>
+    <message>
+        <source>
+Update Account name failed! 
+%1</source>
+        <translation>
+Ändern des Kontonamens fehlgeschlagen! 
+%1</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Kreditrahmen</translation>
+    </message>
+    <message>
+        <source>Initial Amount</source>
+        <translation>Anfangsbetrag</translation>
+    </message>
+    <message>
+        <source>
+The initial amount can not be changed: %1</source>
+        <translation>
+Der Anfangsbetrag kann nicht geändert werden: %1</translation>
+    </message>
+    <message>
+        <source>
+The book could not be read or changed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Das Buch konnte nicht gelesen oder geändert werden! 
+ Bitte prüfen Sie die Fehlermeldungen in debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>
+The account could not be created: the source of funds %1 does not exist.</source>
+        <translation>
+Das Konto konnte nicht angelegt werden: Die Geldquelle %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>
+The account could not be created: a debit and credit account can not be the source of funds.</source>
+        <translation>
+Das Konto konnte nicht angelegt werden: Ein Soll-und-Haben-Konto kann keine Geldquelle sein.</translation>
+    </message>
+    <message>
+        <source>
+Select the category to modify in the category list first.</source>
+        <translation>
+Wählen Sie zuerst die zu ändernde Kategorie in der Kategorienliste.</translation>
+    </message>
+    <message>
+        <source>
+Select the category to delete in the category list first.</source>
+        <translation>
+Wählen Sie zuerst die zu löschende Kategorie in der Kategorienliste.</translation>
+    </message>
+    <message>
+        <source>
+Can not delete the system built-in categories</source>
+        <translation>
+Die eingebauten Systemkategorien können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>
+%1 records use this category. Give them another category first (Modify Transaction).</source>
+        <translation>
+%1 Buchungen verwenden diese Kategorie. Geben Sie ihnen zuerst eine andere Kategorie (Buchung ändern).</translation>
+    </message>
+    <message>
+        <source>
+%1 subcategories belong to this category. Move them to another category first (Modify Category).</source>
+        <translation>
+%1 Unterkategorien gehören zu dieser Kategorie. Verschieben Sie sie zuerst in eine andere Kategorie (Kategorie ändern).</translation>
+    </message>
+    <message>
+        <source>
+The category is in use and cannot be deleted.</source>
+        <translation>
+Die Kategorie wird verwendet und kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>
+Select the person to modify in the person list first.</source>
+        <translation>
+Wählen Sie zuerst die zu ändernde Person in der Personenliste.</translation>
+    </message>
+    <message>
+        <source>
+Select the person to delete in the person list first.</source>
+        <translation>
+Wählen Sie zuerst die zu löschende Person in der Personenliste.</translation>
+    </message>
+    <message>
+        <source>
+%1 accounts belong to this person, so the person cannot be deleted.
+Choose another owner in their Account Properties first.</source>
+        <translation>
+%1 Konten gehören dieser Person, daher kann sie nicht gelöscht werden.
+Wählen Sie zuerst in deren Kontoeigenschaften einen anderen Inhaber.</translation>
+    </message>
+    <message>
+        <source>
+Select the bank to modify in the bank list first.</source>
+        <translation>
+Wählen Sie zuerst die zu ändernde Bank in der Bankenliste.</translation>
+    </message>
+    <message>
+        <source>
+Select the bank to delete in the bank list first.</source>
+        <translation>
+Wählen Sie zuerst die zu löschende Bank in der Bankenliste.</translation>
+    </message>
+    <message>
+        <source>
+%1 accounts use this bank branch, so it cannot be deleted.
+Choose another branch in their Account Properties first.</source>
+        <translation>
+%1 Konten verwenden diese Filiale, daher kann sie nicht gelöscht werden.
+Wählen Sie zuerst in deren Kontoeigenschaften eine andere Filiale.</translation>
+    </message>
+    <message>
+        <source>%1 records added</source>
+        <translation>%1 Buchungen hinzugefügt</translation>
+    </message>
+    <message numerus="yes">
+        <source>The record of %1 was not changed; %n new record(s) added</source>
+        <translation>
+            <numerusform>Die Buchung von %1 wurde nicht geändert; %n neue Buchung hinzugefügt</numerusform>
+            <numerusform>Die Buchung von %1 wurde nicht geändert; %n neue Buchungen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting the record of %1 failed ...</source>
+        <translation>Löschen der Buchung von %1 fehlgeschlagen ...</translation>
+    </message>
+    <message>
+        <source>
+The record could not be deleted; the book is unchanged. 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Die Buchung konnte nicht gelöscht werden; das Buch ist unverändert. 
+ Bitte prüfen Sie die Fehlermeldungen in debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>
+The records could not be cleared; the account is unchanged. 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+Die Buchungen konnten nicht geleert werden; das Konto ist unverändert. 
+ Bitte prüfen Sie die Fehlermeldungen in debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file is a database of something else.</source>
+        <translation>die Datei ist eine Datenbank von etwas anderem.</translation>
+    </message>
+    <message>
+        <source>the file is not a database or can not be read.</source>
+        <translation>die Datei ist keine Datenbank oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>
+The file %1 holds no book: %2
+The file was left as it is; please open a book or create a new one.</source>
+        <translation>
+Die Datei %1 enthält kein Buch: %2
+Die Datei wurde unverändert gelassen; bitte öffnen Sie ein Buch oder legen Sie ein neues an.</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>nothing was entered.</source>
+        <translation>es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>enter a plain number such as 1234.56 (digits, an optional minus sign and a point; no letters or grouping signs).</source>
+        <translation>geben Sie eine einfache Zahl wie 1234.56 ein (Ziffern, ein optionales Minuszeichen und ein Punkt; keine Buchstaben oder Tausendertrennzeichen).</translation>
+    </message>
+    <message>
+        <source>an amount has at most two decimals (cents).</source>
+        <translation>ein Betrag hat höchstens zwei Nachkommastellen (Cent).</translation>
+    </message>
+    <message>
+        <source>the amount is larger than the program can hold exactly (at most 1,000,000,000,000.00).</source>
+        <translation>der Betrag ist größer, als das Programm genau halten kann (höchstens 1.000.000.000.000,00).</translation>
+    </message>
+    <message>
+        <source>the amount must be greater than zero.</source>
+        <translation>der Betrag muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>enter a whole number, without decimals.</source>
+        <translation>geben Sie eine ganze Zahl ohne Nachkommastellen ein.</translation>
+    </message>
+    <message>
+        <source>
+%1: %2</source>
+        <translation>
+%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1931,12 +2226,6 @@ Der Betrag ist leer!</translation>
     </message>
     <message>
         <source>
-Amount must be numeric!</source>
-        <translation>
-Der Betrag muss eine Zahl sein!</translation>
-    </message>
-    <message>
-        <source>
 The Personnel is empty!</source>
         <translation>
 Es ist keine Person angegeben!</translation>
@@ -1948,30 +2237,12 @@ The Unit  is empty!</source>
 Die Einheit ist leer!</translation>
     </message>
     <message>
-        <source>
-Unit must be numeric!</source>
-        <translation>
-Die Einheit muss eine Zahl sein!</translation>
-    </message>
-    <message>
         <source>The Service Charge is empty!</source>
         <translation>Die Gebühr ist leer!</translation>
     </message>
     <message>
-        <source>
-Service Charge must be numeric!</source>
-        <translation>
-Die Gebühr muss eine Zahl sein!</translation>
-    </message>
-    <message>
         <source>The Interest Rate is empty!</source>
         <translation>Der Zinssatz ist leer!</translation>
-    </message>
-    <message>
-        <source>
-Interest Rate must be numeric!</source>
-        <translation>
-Der Zinssatz muss eine Zahl sein!</translation>
     </message>
     <message>
         <source>
@@ -2053,33 +2324,9 @@ Die Buchung konnte nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>
- Insert a transaction successful ; but transaction details and insert failed!</source>
-        <translation>
- Buchung gespeichert; die Einkaufsangaben konnten aber nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>
- Insert a transaction successful; but Swipe The Card record insertion failed!</source>
-        <translation>
- Buchung gespeichert; der Kartenbeleg konnte aber nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>
  transaction insert failed!</source>
         <translation>
  Die Buchung konnte nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>
-Insert a transaction successful ; but transaction details insert failed!</source>
-        <translation>
-Buchung gespeichert; die Einkaufsangaben konnten aber nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <source>
-Insert a transaction successful; but Swipe The Card record insertion failed!</source>
-        <translation>
-Buchung gespeichert; der Kartenbeleg konnte aber nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>
@@ -2089,21 +2336,45 @@ Buchung gespeichert; der Kartenbeleg konnte aber nicht gespeichert werden!</tran
     </message>
     <message>
         <source>
- Update a transaction successful ; but transaction details update failed!</source>
-        <translation>
- Buchung geändert; die Einkaufsangaben konnten aber nicht geändert werden!</translation>
-    </message>
-    <message>
-        <source>
- Update a transaction successful; but Swipe The Card record update failed!</source>
-        <translation>
- Buchung geändert; der Kartenbeleg konnte aber nicht geändert werden!</translation>
-    </message>
-    <message>
-        <source>
 Please select the account in order to correctly add the transaction record!</source>
         <translation>
 Bitte wählen Sie zuerst ein Konto aus, um eine Buchung hinzuzufügen!</translation>
+    </message>
+    <message>
+        <source>
+The transaction details could not be saved, so the change was not saved either; the record is as it was.</source>
+        <translation>
+Die Kaufangaben konnten nicht gespeichert werden, daher wurde auch die Änderung nicht gespeichert; die Buchung ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>
+The Swipe The Card record could not be saved, so the change was not saved either; the record is as it was.</source>
+        <translation>
+Der Kartenbeleg konnte nicht gespeichert werden, daher wurde auch die Änderung nicht gespeichert; die Buchung ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>
+The transaction details could not be saved, so the transaction was not saved either; nothing was written.</source>
+        <translation>
+Die Kaufangaben konnten nicht gespeichert werden, daher wurde auch die Buchung nicht gespeichert; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>
+The Swipe The Card record could not be saved, so the transaction was not saved either; nothing was written.</source>
+        <translation>
+Der Kartenbeleg konnte nicht gespeichert werden, daher wurde auch die Buchung nicht gespeichert; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>
+ Please check program directory debug.log for error messages</source>
+        <translation>
+ Bitte prüfen Sie die Fehlermeldungen in debug.log im Programmverzeichnis</translation>
+    </message>
+    <message>
+        <source>
+Please choose the category of the record.</source>
+        <translation>
+Bitte wählen Sie die Kategorie der Buchung.</translation>
     </message>
 </context>
 <context>
@@ -2199,12 +2470,6 @@ Mit Darlehen/Kredit-Konten ist keine Umbuchung möglich...</translation>
 The amount is empty!</source>
         <translation>
 Der Betrag ist leer!</translation>
-    </message>
-    <message>
-        <source>
-Amount must be numeric!</source>
-        <translation>
-Der Betrag muss eine Zahl sein!</translation>
     </message>
 </context>
 <context>
@@ -2344,6 +2609,22 @@ Der Betrag muss eine Zahl sein!</translation>
     <message>
         <source>Trade Code is empty</source>
         <translation>Der Buchungsschlüssel ist leer</translation>
+    </message>
+    <message>
+        <source>No owner</source>
+        <translation>Kein Inhaber</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+A debit and credit account can not be the source of funds of a new account.
+Choose another source of funds, or none.</source>
+        <translation>
+Ein Soll-und-Haben-Konto kann nicht die Geldquelle eines neuen Kontos sein.
+Wählen Sie eine andere Geldquelle oder keine.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 #include "reports/uiselectaccount.h"
 
 void MainWindow::on_pBtn_statics_clicked()

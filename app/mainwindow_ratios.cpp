@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "app/clock.h"
-#include "app/msgbox.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
 #include "reports/ratioreport.h"
 #include "reports/reportformat.h"
 #include "reports/uiselectaccount.h"

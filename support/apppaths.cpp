@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "support/apppaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/msgbox.h"
+#include "support/msgbox.h"
 
 #include <QQueue>
 

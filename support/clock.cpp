@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "support/clock.h"
 
 namespace {
 QDateTime &fixedMoment()
