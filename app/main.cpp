@@ -1,15 +1,95 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QTextStream>
 #include <QTranslator>
 
 #include "support/apppaths.h"
+#include "support/clock.h"
 #include "app/uimainwindow.h"
+#include "store/bookbackup.h"
+#include "store/booksafety.h"
+
+namespace {
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Personal finance books."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("check"),
+                      QCoreApplication::translate("main", "Check the book's integrity without writing to it; "
+                                                          "prints \"ok\" or one line per problem.")});
+    parser.addOption({QStringLiteral("backup"),
+                      QCoreApplication::translate("main", "Write one backup of the book (into DIR if given) and "
+                                                          "print its path.")});
+    parser.addPositionalArgument(QStringLiteral("BOOK"), QCoreApplication::translate("main", "The book file."));
+    parser.addPositionalArgument(QStringLiteral("DIR"),
+                                 QCoreApplication::translate("main", "With --backup: the backup folder."),
+                                 QStringLiteral("[DIR]"));
+}
+
+// The calls for scripts: no window, exit code 0 on success and 1 otherwise.
+int runScripted(const QCommandLineParser &parser)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = parser.positionalArguments();
+    if (args.isEmpty()) {
+        err << QCoreApplication::translate("main", "No book given.") << '\n';
+        return 1;
+    }
+    const QString book = args.at(0);
+    if (parser.isSet(QStringLiteral("check"))) {
+        const BookSafety::Report report = BookSafety::check(book);
+        if (report.ok())
+            out << "ok\n";
+        for (const QString &problem : report.problems)
+            out << problem << '\n';
+        return report.ok() ? 0 : 1;
+    }
+    // A folder given here counts from where the command runs.
+    const QString folder =
+        args.size() > 1 ? QFileInfo(args.at(1)).absoluteFilePath() : BookBackup::defaultFolder(book);
+    const BookBackup::Outcome outcome = BookBackup::backupFile(book, folder, Clock::now());
+    if (!outcome.ok) {
+        err << outcome.problem << '\n';
+        return 1;
+    }
+    BookBackup::rotate(book, folder, Clock::now());
+    out << outcome.path << '\n';
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEK_VERSION));
+
+    // The calls for scripts (and help and version) run without a window, and
+    // without a display.
+    bool scripted = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        scripted = scripted || arg == "--check" || arg == "--backup" || arg == "--help" || arg == "-h"
+                   || arg == "--help-all" || arg == "--version" || arg == "-v" || arg == "-?";
+    }
+    QCommandLineParser parser;
+    if (scripted) {
+        QCoreApplication app(argc, argv);
+        describe(parser);
+        parser.process(app);
+        return runScripted(parser);
+    }
+
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(main);
+    describe(parser);
+    parser.process(app);
 
     QTranslator translator;
     // A missing translation is no error: the English texts are shown.
@@ -19,6 +99,9 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.setWindowTitle(QObject::tr("Vek Personal Radired Plan"));
     window.setWindowIcon(QIcon(QStringLiteral(":/ico/main.png")));
+    window.session.showState(&window);
+    if (!parser.positionalArguments().isEmpty())
+        window.openBookFile(parser.positionalArguments().constFirst());
     window.show();
     return app.exec();
 }

@@ -144,6 +144,35 @@ void MainWindow::configwizard(const QString &configPath, int mode)
     bookPath = path;
 }
 
+bool MainWindow::openBookFile(const QString &path)
+{
+    const QString previous = db.databaseName();
+    const bool previousOpen = db.isOpen();
+    const Database::BookFile state = Database::inspectBookFile(path);
+    if (state != Database::BookFile::Book) {
+        MsgBox::critical(nullptr, tr("Open book"), notABookText(path, state));
+        return false;
+    }
+    if (!openBook(path)) {
+        MsgBox::critical(nullptr, tr("Open book"),
+                         tr("\nOpen the book file problems, please submit your question to the author!"));
+        if (db.databaseName() != previous) {
+            db.close();
+            db.setDatabaseName(previous);
+            if (previousOpen)
+                db.open();
+        }
+        return false;
+    }
+    QSettings(configPath, QSettings::IniFormat).setValue(QStringLiteral("Path/Vek_DB"), path);
+    bookPath = path;
+    forgetShownAccount();
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
+    return true;
+}
+
 void MainWindow::createcashacc()
 {
     // Without an open book there is nothing to add the account to.

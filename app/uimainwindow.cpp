@@ -65,6 +65,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     iniTab();
     iniConnect();
+    setupSafetyActions();
 }
 
 MainWindow::~MainWindow()
@@ -83,10 +84,17 @@ MainWindow::~MainWindow()
 
 bool MainWindow::openBook(const QString &path)
 {
-    db.close();
-    db.setDatabaseName(path);
-    if (!db.open())
+    QString options;
+    if (session.prepare(this, path, &options) == BookSession::Access::Cancel)
         return false;
+    session.closing(db);
+    db.close();
+    db.setConnectOptions(options);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        session.abandon();
+        return false;
+    }
     // SQLite opens almost any path lazily; a first read tells whether the
     // file really is a database.
     QSqlQuery probe(db);
@@ -94,8 +102,13 @@ bool MainWindow::openBook(const QString &path)
         log.debug(tr("The book file can not be read: %1").arg(probe.lastError().text()));
         probe = QSqlQuery();
         db.close();
+        session.abandon();
         return false;
     }
+    probe = QSqlQuery();
+    if (!session.opened(this, db, configPath))
+        return false;
+    session.showState(this);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QSqlDatabase>
 
+#include "app/booksession.h"
 #include "log/logfile.h"
 #include "models/custommodelmenu.h"
 #include "models/sqlquerymodelbill.h"
@@ -94,6 +95,9 @@ public slots:
     void doFeedback();
     void doAbout();
     void doTranslate();
+    // File > Check Book and File > Restore from Backup (mainwindow_safety.cpp).
+    void doCheckBook();
+    void doRestoreBackup();
     void on_pBtn_personNew_clicked();
     void on_pBtn_personModify_clicked();
     void on_tView_accoweners_doubleClicked(const QModelIndex &index);
@@ -118,6 +122,10 @@ public slots:
     void showReportProgress(int done, int total);
 
 public:
+    // Opens the book file at path as File > Open does; false (after a box)
+    // when it is no book, leaving the book open before in place.
+    bool openBookFile(const QString &path);
+
     // Members in construction order.
     QSqlDatabase db;
     Database dataBase;
@@ -129,11 +137,15 @@ public:
     custommodelmenu modelMenu;
     othermenu modelOther;
     QFileInfo fileInfo;
+    // Lock, check, backups and read-only mode of the open book.
+    BookSession session;
 
 private:
     // The import under way (doImport), read by process_line.
     ImportRun *importRun = nullptr;
 
+    // Adds Check Book and Restore from Backup to the File menu.
+    void setupSafetyActions();
     // Opens the connection on path and checks that it really is a book file.
     bool openBook(const QString &path);
     // Refills the person, group and bank lists of the properties page after

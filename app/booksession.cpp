@@ -1,0 +1,234 @@
+#include "app/booksession.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QAbstractButton>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "support/clock.h"
+#include "support/msgbox.h"
+#include "log/logfile.h"
+#include "store/bookbackup.h"
+#include "store/booksafety.h"
+
+namespace {
+
+const QString ReadOnlyOption = QStringLiteral("QSQLITE_OPEN_READONLY");
+
+QString readOnlySuffix()
+{
+    return BookSession::tr(" [read-only]");
+}
+
+// Everything of the main window that writes to the book.
+const char *const writingActions[] = {
+    "actionImport", "actionAdd_account", "actionTransfer", "actionAudit", "actionAdd_Transaction",
+    "actionModify_Transaction", "actionDelete_Transaction", "actionClear_Transaction", "actionAdd_Item",
+    "actionModify_Item", "actionRemove_Item", "actionAdd_Person", "actionModify_Person", "actionRemove_Person",
+    "actionAdd_Bank", "actionModify_Bank", "actionRemove_Bank"};
+const char *const writingButtons[] = {
+    "tBtn_AddAcc", "pBtn_delete", "pBtn_exchange", "pBtn_audit", "pBtn_transfer", "pBtn_splitIaE",
+    "pBtn_incAexp", "pBtn_updateAccPorp", "pBtn_personNew", "pBtn_personModify", "pBtn_personDel",
+    "pBtn_inExpNew", "pBtn_inExpModi", "pBtn_inExpDel", "pBtn_organnew", "pBtn_organmodify", "pBtn_organdel"};
+
+} // namespace
+
+BookSession::BookSession(QObject *parent)
+    : QObject(parent)
+{
+    guard.setBeforeFirstWrite([this] { return backupBeforeFirstWrite(); });
+}
+
+BookSession::Access BookSession::prepare(QWidget *parent, const QString &path, QString *options)
+{
+    pending.reset();
+    pendingPath = path;
+    pendingReadOnly = false;
+    options->clear();
+    const QFileInfo info(path);
+    const QString absolute = info.absoluteFilePath();
+    if (held && QFileInfo(held->bookPath()).absoluteFilePath() == absolute) {
+        // The same book again: its lock is ours already.
+        pendingReadOnly = readOnly;
+    } else {
+        auto lock = std::make_unique<BookLock>(path);
+        const BookLock::Result result = lock->acquire();
+        if (result == BookLock::Result::Taken) {
+            pending = std::move(lock);
+        } else {
+            const QString reason = result == BookLock::Result::HeldElsewhere
+                ? tr("%1\n\nOnly one program at a time may change a book. Open it read-only?").arg(lock->problem())
+                : tr("%1\n\nThe book cannot be changed. Open it read-only?").arg(lock->problem());
+            if (MsgBox::question(parent, tr("Book in use"), reason, QMessageBox::Yes | QMessageBox::Cancel,
+                                 QMessageBox::Cancel)
+                != QMessageBox::Yes)
+                return Access::Cancel;
+            pendingReadOnly = true;
+        }
+    }
+    const bool writable = !info.exists() ? QFileInfo(info.absolutePath()).isWritable()
+                                         : info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    if (!pendingReadOnly && !writable) {
+        if (MsgBox::question(parent, tr("Book in use"),
+                             tr("The book %1 or its folder cannot be written. Open it read-only?").arg(path),
+                             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+            != QMessageBox::Yes) {
+            pending.reset();
+            return Access::Cancel;
+        }
+        pendingReadOnly = true;
+    }
+    if (pendingReadOnly) {
+        pending.reset();
+        *options = ReadOnlyOption;
+        return Access::ReadOnly;
+    }
+    return Access::ReadWrite;
+}
+
+bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &configPath)
+{
+    const QString path = pendingPath;
+    const bool wasEmpty = QFileInfo(path).size() == 0;
+    BookSafety::Report report;
+    if (wasEmpty) {
+        // A new book that the wizard is about to fill.
+        report.state = BookSafety::State::Sound;
+    } else {
+        report = BookSafety::check(path);
+    }
+    if (report.state == BookSafety::State::Busy) {
+        MsgBox::warning(parent, tr("Book in use"),
+                        tr("The book %1 is busy in another program; try again in a moment.\n%2")
+                            .arg(path, report.problems.join(QLatin1Char('\n'))));
+        db.close();
+        pending.reset();
+        return false;
+    }
+    bool readOnlyNow = pendingReadOnly;
+    if (!report.ok()) {
+        const QString text = tr("The book %1 did not pass the integrity check:\n%2\n\n"
+                                "Restore the newest backup that passes the check (Yes), open the book read-only "
+                                "(No), or cancel?")
+                                 .arg(path, report.problems.mid(0, 10).join(QLatin1Char('\n')));
+        const QMessageBox::StandardButton answer =
+            MsgBox::critical(parent, tr("Check Book"), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Yes) {
+            db.close();
+            config = configPath;
+            if (!restoreNewest(parent, path) || !db.open()) {
+                pending.reset();
+                return false;
+            }
+        } else if (answer == QMessageBox::No) {
+            db.close();
+            db.setConnectOptions(ReadOnlyOption);
+            if (!db.open()) {
+                pending.reset();
+                return false;
+            }
+            pending.reset();
+            readOnlyNow = true;
+        } else {
+            db.close();
+            pending.reset();
+            return false;
+        }
+    }
+
+    // The book is taken: the lock of the one before is given back. A book
+    // opened read-only holds no lock; the same book again keeps its own.
+    if (readOnlyNow)
+        held.reset();
+    else if (pending)
+        held = std::move(pending);
+    pending.reset();
+    book = path;
+    config = configPath;
+    readOnly = readOnlyNow;
+    fresh = wasEmpty;
+    BookSafety::applyDurability(db);
+    guard.install(db);
+    guard.setWritesAllowed(!readOnly);
+    return true;
+}
+
+void BookSession::abandon()
+{
+    pending.reset();
+}
+
+void BookSession::closing(const QSqlDatabase &db)
+{
+    guard.uninstall(db);
+}
+
+QString BookSession::backupFolder() const
+{
+    const QSettings settings(config, QSettings::IniFormat);
+    return BookBackup::folderFor(book, settings.value(QStringLiteral("Backup/Folder")).toString());
+}
+
+bool BookSession::backupBeforeFirstWrite()
+{
+    // A new book has nothing to lose yet.
+    if (fresh || book.isEmpty())
+        return true;
+    const QSettings settings(config, QSettings::IniFormat);
+    const QString folder = backupFolder();
+    const BookBackup::Outcome outcome = BookBackup::backupFile(book, folder, Clock::now());
+    if (!outcome.ok) {
+        // A backup that cannot be written does not stop the work; it is
+        // logged for the user to see.
+        Logfile log;
+        log.set(Logfile::File);
+        log.debug(tr("No backup before the first change: %1").arg(outcome.problem));
+        return true;
+    }
+    BookBackup::rotate(book, folder, Clock::now(),
+                       settings.value(QStringLiteral("Backup/KeepNewest"), BookBackup::DefaultKeepNewest).toInt(),
+                       settings.value(QStringLiteral("Backup/KeepMonths"), BookBackup::DefaultKeepMonths).toInt());
+    return true;
+}
+
+bool BookSession::restoreNewest(QWidget *parent, const QString &path)
+{
+    const QString previousBook = book;
+    book = path;
+    const QString folder = backupFolder();
+    book = previousBook;
+    for (const BookBackup::Entry &entry : BookBackup::list(path, folder)) {
+        if (!BookSafety::check(entry.path).ok())
+            continue;
+        const BookBackup::Outcome outcome = BookBackup::restore(path, entry.path, folder, Clock::now(), pending ? pending.get() : held.get());
+        if (outcome.ok) {
+            MsgBox::information(parent, tr("Restore from Backup"),
+                                tr("The backup of %1 was restored.").arg(entry.when.toString(Qt::ISODate)));
+            return true;
+        }
+        MsgBox::critical(parent, tr("Restore from Backup"), outcome.problem);
+        return false;
+    }
+    MsgBox::critical(parent, tr("Restore from Backup"), tr("There is no backup of %1 that passes the check.").arg(path));
+    return false;
+}
+
+void BookSession::showState(QMainWindow *window) const
+{
+    QString title = window->windowTitle();
+    if (title.endsWith(readOnlySuffix()))
+        title.chop(readOnlySuffix().size());
+    window->setWindowTitle(readOnly ? title + readOnlySuffix() : title);
+    for (const char *name : writingActions) {
+        if (auto *action = window->findChild<QAction *>(QLatin1String(name)))
+            action->setEnabled(!readOnly);
+    }
+    for (const char *name : writingButtons) {
+        if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
+            button->setEnabled(!readOnly);
+    }
+    if (readOnly)
+        window->statusBar()->showMessage(tr("The book %1 is open read-only: nothing can be changed.").arg(book));
+}

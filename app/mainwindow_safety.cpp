@@ -1,0 +1,68 @@
+// File > Check Book and File > Restore from Backup.
+#include "app/uimainwindow.h"
+
+#include "support/clock.h"
+#include "support/msgbox.h"
+#include "dialogs/uirestorebackup.h"
+#include "store/bookbackup.h"
+#include "store/booksafety.h"
+
+void MainWindow::setupSafetyActions()
+{
+    auto *check = new QAction(tr("Check Book"), this);
+    check->setObjectName(QStringLiteral("actionCheck_Book"));
+    auto *restore = new QAction(tr("Restore from Backup..."), this);
+    restore->setObjectName(QStringLiteral("actionRestore_Backup"));
+    menuFile->insertAction(actionQuit, check);
+    menuFile->insertAction(actionQuit, restore);
+    menuFile->insertSeparator(actionQuit);
+    connect(check, &QAction::triggered, this, &MainWindow::doCheckBook);
+    connect(restore, &QAction::triggered, this, &MainWindow::doRestoreBackup);
+}
+
+void MainWindow::doCheckBook()
+{
+    const QString path = db.databaseName();
+    if (path.isEmpty())
+        return;
+    const BookSafety::Report report = BookSafety::check(path);
+    if (report.ok()) {
+        MsgBox::information(this, tr("Check Book"), tr("The book %1 passed the integrity check.").arg(path));
+        return;
+    }
+    MsgBox::critical(this, tr("Check Book"),
+                     tr("The book %1 did not pass the integrity check:\n%2")
+                         .arg(path, report.problems.join(QLatin1Char('\n'))));
+}
+
+void MainWindow::doRestoreBackup()
+{
+    const QString path = db.databaseName();
+    if (path.isEmpty())
+        return;
+    const QString folder = session.backupFolder();
+    RestoreBackupDialog dialog(BookBackup::list(path, folder), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
+        return;
+    const QString chosen = dialog.chosenPath();
+
+    // Queries held by the models must go before the connection closes.
+    modelBill.clear();
+    modelItem.clear();
+    modelPerson.clear();
+    modelOrgan.clear();
+    session.closing(db);
+    db.close();
+    const BookBackup::Outcome outcome = BookBackup::restore(path, chosen, folder, Clock::now(), session.lock());
+    if (outcome.ok)
+        statusBar()->showMessage(tr("The backup %1 was restored; the book as it was is in %2.").arg(chosen, outcome.path));
+    else
+        MsgBox::critical(this, tr("Restore from Backup"), outcome.problem);
+    if (!openBook(path))
+        MsgBox::critical(this, tr("Open book"),
+                         tr("\nOpen the book file problems, please submit your question to the author!"));
+    forgetShownAccount();
+    modelMenu.clear();
+    modelMenu.set();
+    showaccmenu(0);
+}

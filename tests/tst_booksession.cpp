@@ -1,0 +1,242 @@
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "support/apppaths.h"
+#include "support/clock.h"
+#include "support/msgbox.h"
+#include "app/uimainwindow.h"
+#include "bookfilefixture.h"
+#include "dialogs/uirestorebackup.h"
+#include "store/bookbackup.h"
+#include "store/booklock.h"
+#include "store/booksafety.h"
+#include "testsupport.h"
+
+namespace {
+
+// A book with records and this year's cash account, so that opening it
+// writes nothing by itself; the default connection is closed.
+void prepareBook(TestBook &book)
+{
+    fillBook(300);
+    QVERIFY(addAccount(QStringLiteral("CashFlows_2026"), 0));
+    QSqlDatabase::database().close();
+    book.writeConfig();
+}
+
+QStringList boxTexts()
+{
+    QStringList out;
+    for (const MsgBox::Shown &shown : MsgBox::shown())
+        out << shown.title + QStringLiteral(": ") + shown.text;
+    return out;
+}
+
+QStringList backupsOf(const TestBook &book)
+{
+    return QDir(BookBackup::defaultFolder(book.bookFile())).entryList(QDir::Files);
+}
+
+bool addRecord()
+{
+    Database store;
+    return store.insert("Cash", 0, longRecord("2026-05-05 10:00:00", 23, "7", "0", "Cash", -1));
+}
+
+} // namespace
+
+class TestBookSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void openTakesLockAndBacksUpBeforeFirstWrite();
+    void lockedBookOpensReadOnly();
+    void damagedBookOffersRestore();
+    void damagedBookOpensReadOnly();
+    void checkBookReports();
+    void restoreFromBackupDialog();
+    void openBookFileSwitchesBookAndLock();
+};
+
+void TestBookSession::init()
+{
+    Clock::setNow(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
+}
+
+void TestBookSession::cleanup()
+{
+    Clock::setNow(QDateTime());
+}
+
+void TestBookSession::openTakesLockAndBacksUpBeforeFirstWrite()
+{
+    TestBook book;
+    prepareBook(book);
+    const QString before = bookContent(book.bookFile());
+    {
+        MainWindow w;
+        QVERIFY(QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+        QCOMPARE(TestBook::value("PRAGMA journal_mode").toString(), QString("delete"));
+        QCOMPARE(TestBook::value("PRAGMA synchronous").toInt(), 2);
+        QCOMPARE(TestBook::value("PRAGMA busy_timeout").toInt(), BookSafety::BusyTimeoutMs);
+        QVERIFY(!w.session.isReadOnly());
+        QCOMPARE(backupsOf(book), QStringList());
+
+        QVERIFY(addRecord());
+        QVERIFY(addRecord());
+        QCOMPARE(backupsOf(book), QStringList({"book-20260601-120000.cpd"}));
+        QCOMPARE(bookContent(BookBackup::defaultFolder(book.bookFile()) + "/book-20260601-120000.cpd"), before);
+    }
+    // Closing the window gives the book back.
+    QVERIFY(!QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+}
+
+void TestBookSession::lockedBookOpensReadOnly()
+{
+    TestBook book;
+    prepareBook(book);
+    const QByteArray before = fileBytes(book.bookFile());
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QCOMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY2(boxTexts().value(0).contains(QString::number(QCoreApplication::applicationPid())),
+             qPrintable(boxTexts().join('\n')));
+    QVERIFY(w.session.isReadOnly());
+    w.setWindowTitle("Books");
+    w.session.showState(&w);
+    QCOMPARE(w.windowTitle(), QString("Books [read-only]"));
+    QVERIFY(w.statusBar()->currentMessage().contains("read-only"));
+    QVERIFY(!w.actionImport->isEnabled());
+    QVERIFY(!w.actionAdd_Transaction->isEnabled());
+    QVERIFY(w.actionOpen->isEnabled());
+
+    QVERIFY(!addRecord());
+    QCOMPARE(fileBytes(book.bookFile()), before);
+    QCOMPARE(backupsOf(book), QStringList());
+}
+
+void TestBookSession::damagedBookOffersRestore()
+{
+    TestBook book;
+    prepareBook(book);
+    const QString good = bookContent(book.bookFile());
+    const QString folder = BookBackup::defaultFolder(book.bookFile());
+    QVERIFY(BookBackup::backupFile(book.bookFile(), folder, QDateTime(QDate(2026, 5, 1), QTime(9, 0))).ok);
+    overwriteMiddle(book.bookFile());
+    QVERIFY(!BookSafety::check(book.bookFile()).ok());
+
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QCOMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY2(boxTexts().join('\n').contains("did not pass the integrity check"), qPrintable(boxTexts().join('\n')));
+    QVERIFY(BookSafety::check(book.bookFile()).ok());
+    QCOMPARE(bookContent(book.bookFile()), good);
+    QVERIFY(!w.session.isReadOnly());
+    QVERIFY(QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+}
+
+void TestBookSession::damagedBookOpensReadOnly()
+{
+    TestBook book;
+    prepareBook(book);
+    overwriteMiddle(book.bookFile());
+    const QByteArray damaged = fileBytes(book.bookFile());
+
+    MsgBox::queueAnswer(QMessageBox::No);
+    MainWindow w;
+    QCOMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY(w.session.isReadOnly());
+    QVERIFY(!addRecord());
+    QCOMPARE(fileBytes(book.bookFile()), damaged);
+}
+
+void TestBookSession::checkBookReports()
+{
+    TestBook book;
+    prepareBook(book);
+    MainWindow w;
+    MsgBox::reset();
+    w.findChild<QAction *>("actionCheck_Book")->trigger();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
+    QVERIFY(MsgBox::shown().at(0).text.contains("passed the integrity check"));
+}
+
+void TestBookSession::restoreFromBackupDialog()
+{
+    TestBook book;
+    prepareBook(book);
+    const QString good = bookContent(book.bookFile());
+    MainWindow w;
+    QVERIFY(addRecord()); // the backup before this write holds `good`
+    QVERIFY(addRecord());
+    QVERIFY(bookContent(book.bookFile()) != good);
+
+    bool driven = false;
+    QTimer::singleShot(0, [&driven] {
+        auto *dialog = qobject_cast<RestoreBackupDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *table = dialog->findChild<QTableWidget *>("tWidget_backups");
+        if (!table || table->rowCount() != 1)
+            return dialog->reject();
+        table->selectRow(0);
+        driven = true;
+        dialog->accept();
+    });
+    Clock::setNow(QDateTime(QDate(2026, 6, 2), QTime(12, 0)));
+    w.findChild<QAction *>("actionRestore_Backup")->trigger();
+    QVERIFY(driven);
+    QCOMPARE(bookContent(book.bookFile()), good);
+    QVERIFY(!w.session.isReadOnly());
+    // The state before the restore was kept as a backup of its own.
+    QCOMPARE(backupsOf(book), QStringList({"book-20260601-120000.cpd", "book-20260602-120000.cpd"}));
+    QVERIFY(QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+    // The reopened book is guarded again: its next write is backed up first.
+    QVERIFY(addRecord());
+    QCOMPARE(backupsOf(book).size(), 3);
+}
+
+// The book named on the command line: opened like File > Open, its lock
+// taken and the lock of the book before given back; a file that is no book
+// leaves the book before open and locked.
+void TestBookSession::openBookFileSwitchesBookAndLock()
+{
+    TestBook book;
+    prepareBook(book);
+    const QString other = book.path() + QStringLiteral("/other.cpd");
+    QVERIFY(QFile::copy(book.bookFile(), other));
+    QFile text(book.path() + QStringLiteral("/notes.cpd"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write(QByteArray("no book here\n").repeated(400));
+    text.close();
+
+    MainWindow w;
+    QVERIFY(w.openBookFile(other));
+    QCOMPARE(w.db.databaseName(), other);
+    QCOMPARE(w.bookPath, other);
+    QVERIFY(QFileInfo::exists(BookLock::lockPath(other)));
+    QVERIFY(!QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+    QCOMPARE(QSettings(AppPaths::configPath(), QSettings::IniFormat).value("Path/Vek_DB").toString(), other);
+
+    MsgBox::reset();
+    QVERIFY(!w.openBookFile(text.fileName()));
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QVERIFY(w.db.isOpen());
+    QCOMPARE(w.db.databaseName(), other);
+    QVERIFY(QFileInfo::exists(BookLock::lockPath(other)));
+    QVERIFY(!QFileInfo::exists(BookLock::lockPath(text.fileName())));
+}
+
+QTEST_MAIN(TestBookSession)
+#include "tst_booksession.moc"
