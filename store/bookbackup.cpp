@@ -95,7 +95,7 @@ QString freePath(const QString &bookPath, const QString &folder, const QDateTime
 
 QString sqliteProblem(sqlite3 *db)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : tr("out of memory");
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QCoreApplication::translate("BookBackup", "out of memory");
 }
 
 // Copies every page of source's main database into a new file at target.
@@ -129,13 +129,13 @@ bool copyPages(sqlite3 *source, const QString &target, QString *problem)
     sqlite3_backup_finish(backup);
     bool ok = rc == SQLITE_DONE;
     if (!ok)
-        *problem = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? tr("the book is busy") : sqliteProblem(source);
+        *problem = rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? QCoreApplication::translate("BookBackup", "the book is busy") : sqliteProblem(source);
     if (ok && sqlite3_errcode(dest) != SQLITE_OK) {
         *problem = sqliteProblem(dest);
         ok = false;
     }
     if (sqlite3_close(dest) != SQLITE_OK && ok) {
-        *problem = tr("the backup file could not be closed");
+        *problem = QCoreApplication::translate("BookBackup", "the backup file could not be closed");
         ok = false;
     }
     return ok;

@@ -77,10 +77,6 @@ Vek Personal Radired Plan ist eine plattformübergreifende, mehrsprachige Softwa
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic; color:#5a5a5a;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic; color:#5a5a5a;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Save and Close</source>
         <translation>Speichern und schließen</translation>
     </message>
@@ -119,6 +115,10 @@ Sie müssen ein Konto angeben!</translation>
     <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -186,6 +186,210 @@ Das Feld Bankname ist leer!</translation>
 Bank address input field is empty!</source>
         <translation>
 Das Feld Bankanschrift ist leer!</translation>
+    </message>
+</context>
+<context>
+    <name>BookBackup</name>
+    <message>
+        <source>The backup folder %1 cannot be created.</source>
+        <translation>Der Sicherungsordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation>Die Sicherung %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: the finished copy cannot be renamed.</source>
+        <translation>Die Sicherung %1 konnte nicht geschrieben werden: Die fertige Kopie kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be copied to %2.</source>
+        <translation>Das Buch %1 konnte nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The book %1 is not open.</source>
+        <translation>Das Buch %1 ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>%1: the file does not exist</source>
+        <translation>%1: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a book</source>
+        <translation>%1: Die Datei ist kein Buch</translation>
+    </message>
+    <message>
+        <source>The backup %1 does not pass the check: %2</source>
+        <translation>Die Sicherung %1 besteht die Prüfung nicht: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was restored. %1</source>
+        <translation>Es wurde nichts wiederhergestellt. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the current book could not be saved first. %1</source>
+        <translation>Es wurde nichts wiederhergestellt: Das aktuelle Buch konnte vorher nicht gesichert werden. %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>Die Sicherung %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the book %1 cannot be written.</source>
+        <translation>Es wurde nichts wiederhergestellt: Das Buch %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the copy to %1 failed.</source>
+        <translation>Es wurde nichts wiederhergestellt: Das Kopieren nach %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kein Speicher frei</translation>
+    </message>
+    <message>
+        <source>the book is busy</source>
+        <translation>das Buch ist belegt</translation>
+    </message>
+    <message>
+        <source>the backup file could not be closed</source>
+        <translation>die Sicherungsdatei konnte nicht geschlossen werden</translation>
+    </message>
+</context>
+<context>
+    <name>BookLock</name>
+    <message>
+        <source>an unknown process</source>
+        <translation>einem unbekannten Prozess</translation>
+    </message>
+    <message>
+        <source>process %1 (%2) on %3</source>
+        <translation>Prozess %1 (%2) auf %3</translation>
+    </message>
+    <message>
+        <source>The book %1 is open in %2.</source>
+        <translation>Das Buch %1 ist geöffnet in %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created: no permission.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: keine Berechtigung.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BookSafety</name>
+    <message>
+        <source>%1: the file does not exist</source>
+        <translation>%1: Die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: not a file</source>
+        <translation>%1: keine Datei</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read</source>
+        <translation>%1: Die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the book is busy: %1</source>
+        <translation>das Buch ist belegt: %1</translation>
+    </message>
+    <message>
+        <source>%1: a change was interrupted; opening the book in the program completes its recovery</source>
+        <translation>%1: Eine Änderung wurde unterbrochen; das Öffnen des Buchs im Programm schließt die Wiederherstellung ab</translation>
+    </message>
+    <message>
+        <source>table %1 row %2: no row %3 for its foreign key</source>
+        <translation>Tabelle %1 Zeile %2: keine Zeile %3 für ihren Fremdschlüssel</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a book</source>
+        <translation>%1: Die Datei ist kein Buch</translation>
+    </message>
+</context>
+<context>
+    <name>BookSession</name>
+    <message>
+        <source> [read-only]</source>
+        <translation> [schreibgeschützt]</translation>
+    </message>
+    <message>
+        <source>%1
+
+Only one program at a time may change a book. Open it read-only?</source>
+        <translation>%1
+
+Nur ein Programm zur Zeit darf ein Buch ändern. Schreibgeschützt öffnen?</translation>
+    </message>
+    <message>
+        <source>%1
+
+The book cannot be changed. Open it read-only?</source>
+        <translation>%1
+
+Das Buch kann nicht geändert werden. Schreibgeschützt öffnen?</translation>
+    </message>
+    <message>
+        <source>Book in use</source>
+        <translation>Buch in Gebrauch</translation>
+    </message>
+    <message>
+        <source>The book %1 or its folder cannot be written. Open it read-only?</source>
+        <translation>Das Buch %1 oder sein Ordner kann nicht geschrieben werden. Schreibgeschützt öffnen?</translation>
+    </message>
+    <message>
+        <source>The book %1 is busy in another program; try again in a moment.
+%2</source>
+        <translation>Das Buch %1 ist in einem anderen Programm belegt; versuchen Sie es gleich noch einmal.
+%2</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check:
+%2
+
+Restore the newest backup that passes the check (Yes), open the book read-only (No), or cancel?</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung nicht bestanden:
+%2
+
+Die neueste Sicherung wiederherstellen, die die Prüfung besteht (Ja), das Buch schreibgeschützt öffnen (Nein) oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Check Book</source>
+        <translation>Buch prüfen</translation>
+    </message>
+    <message>
+        <source>No backup before the first change: %1</source>
+        <translation>Keine Sicherung vor der ersten Änderung: %1</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The backup of %1 was restored.</source>
+        <translation>Die Sicherung von %1 wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1 that passes the check.</source>
+        <translation>Es gibt keine Sicherung von %1, die die Prüfung besteht.</translation>
+    </message>
+    <message>
+        <source>The book %1 is open read-only: nothing can be changed.</source>
+        <translation>Das Buch %1 ist schreibgeschützt geöffnet: Es kann nichts geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -764,10 +968,6 @@ Das Feld Bankanschrift ist leer!</translation>
         <translation>Bericht</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#550000;&quot;&gt;Balance Sheet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600; color:#550000;&quot;&gt;Bilanz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
@@ -810,10 +1010,6 @@ Das Feld Bankanschrift ist leer!</translation>
     <message>
         <source>Current ratio :</source>
         <translation>Liquiditätsgrad :</translation>
-    </message>
-    <message>
-        <source>-1</source>
-        <translation>-1</translation>
     </message>
     <message>
         <source>Total debit:</source>
@@ -1012,162 +1208,6 @@ Die Datei des Haushaltsbuchs ist fehlerhaft, bitte melden Sie das Problem dem Au
         <translation>Programm wird beendet ...</translation>
     </message>
     <message>
-        <source>TransactionDate </source>
-        <translation>Buchungsdatum </translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>Items</source>
-        <translation>Posten</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Einheit</translation>
-    </message>
-    <message>
-        <source>Income</source>
-        <translation>Einnahme</translation>
-    </message>
-    <message>
-        <source>Expense</source>
-        <translation>Ausgabe</translation>
-    </message>
-    <message>
-        <source>Funder</source>
-        <translation>Geldgeber</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Anteil</translation>
-    </message>
-    <message>
-        <source>Purpose</source>
-        <translation>Zweck</translation>
-    </message>
-    <message>
-        <source>PurchaseType</source>
-        <translation>Einkaufsart</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>TransactionDate</source>
-        <translation>Buchungsdatum</translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <translation>Vorgang</translation>
-    </message>
-    <message>
-        <source>TradeCode</source>
-        <translation>Buchungsschlüssel</translation>
-    </message>
-    <message>
-        <source>Deposit</source>
-        <translation>Einzahlung</translation>
-    </message>
-    <message>
-        <source>Withdrawals</source>
-        <translation>Auszahlung</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Bearbeiter</translation>
-    </message>
-    <message>
-        <source>Auditor</source>
-        <translation>Prüfer</translation>
-    </message>
-    <message>
-        <source>In</source>
-        <translation>Eingang</translation>
-    </message>
-    <message>
-        <source>Out</source>
-        <translation>Ausgang</translation>
-    </message>
-    <message>
-        <source>Fee</source>
-        <translation>Gebühr</translation>
-    </message>
-    <message>
-        <source>ReceivingBankNo.</source>
-        <translation>Empfängerbank-Nr.</translation>
-    </message>
-    <message>
-        <source>TransactionNo.</source>
-        <translation>Buchungsnr.</translation>
-    </message>
-    <message>
-        <source>Operator/ATM ID</source>
-        <translation>Bearbeiter/Automaten-ID</translation>
-    </message>
-    <message>
-        <source>TransferInAcc.</source>
-        <translation>Gegenkonto</translation>
-    </message>
-    <message>
-        <source>SwipeTheCard</source>
-        <translation>Kartenzahlung</translation>
-    </message>
-    <message>
-        <source>HostIndex</source>
-        <translation>Host-Index</translation>
-    </message>
-    <message>
-        <source>ReceivingBankNo</source>
-        <translation>Empfängerbank-Nr</translation>
-    </message>
-    <message>
-        <source>Payable</source>
-        <translation>Verbindlichkeit</translation>
-    </message>
-    <message>
-        <source>Rate</source>
-        <translation>Zinssatz</translation>
-    </message>
-    <message>
-        <source>Personal</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Receivable</source>
-        <translation>Forderung</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Ebene</translation>
-    </message>
-    <message>
-        <source>Category Name</source>
-        <translation>Kategoriename</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Art</translation>
-    </message>
-    <message>
-        <source>Mark</source>
-        <translation>Kennung</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Relationships</source>
-        <translation>Beziehung</translation>
-    </message>
-    <message>
-        <source>Bank Name</source>
-        <translation>Bankname</translation>
-    </message>
-    <message>
         <source>show account data:</source>
         <translation>Kontodaten anzeigen:</translation>
     </message>
@@ -1318,16 +1358,8 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
         <translation>Diese Berechnung braucht zwei Datenquellen: das Gesamtvermögen und die Bargeldkonten des Vorjahres</translation>
     </message>
     <message>
-        <source>If there is no cash flow last year&apos;s accounts,please in the &lt;Annual Expenditure&gt; text box enter total amount of  last year. If you have cash flow last year&apos;s accounts, then confirm that the value is -1.</source>
-        <translation>Wenn es keine Bargeldkonten des Vorjahres gibt, geben Sie bitte im Feld &lt;Jahresausgaben&gt; die Gesamtausgaben des Vorjahres ein. Wenn es Bargeldkonten des Vorjahres gibt, lassen Sie dort den Wert -1 stehen.</translation>
-    </message>
-    <message>
         <source>This calculation requires:Debit and Credit account.</source>
         <translation>Diese Berechnung braucht: Darlehen/Kredit-Konten.</translation>
-    </message>
-    <message>
-        <source>If there is no Debit and Credit accounts, please In &lt;Total debit&gt; text box to enter your amount of total debit. If you have Debit and Credit accounts, then confirm that the value is -1.</source>
-        <translation>Wenn es keine Darlehen/Kredit-Konten gibt, geben Sie bitte im Feld &lt;Gesamtschulden&gt; die Summe Ihrer Schulden ein. Wenn es Darlehen/Kredit-Konten gibt, lassen Sie dort den Wert -1 stehen.</translation>
     </message>
     <message>
         <source>Asset liability ratio :</source>
@@ -1336,10 +1368,6 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
     <message>
         <source>This calculation requires:last year&apos;s cash flow statement.</source>
         <translation>Diese Berechnung braucht: die Bargeldkonten des Vorjahres.</translation>
-    </message>
-    <message>
-        <source>If there is no cash flow last year&apos;s accounts,please in the &lt;Annual income&gt; text box enter total amount of  last year. If you have cash flow last year&apos;s accounts, then confirm that the value is -1.</source>
-        <translation>Wenn es keine Bargeldkonten des Vorjahres gibt, geben Sie bitte im Feld &lt;Jahreseinnahmen&gt; die Gesamteinnahmen des Vorjahres ein. Wenn es Bargeldkonten des Vorjahres gibt, lassen Sie dort den Wert -1 stehen.</translation>
     </message>
     <message>
         <source>Debt to Income ratio:</source>
@@ -1352,10 +1380,6 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
     <message>
         <source>Calculate last year&apos;s cash flow statement ...</source>
         <translation>Berechnung der Bargeldkonten des Vorjahres ...</translation>
-    </message>
-    <message>
-        <source>The annual expenditure is 0, so the current ratio can not be calculated. Enter last year&apos;s total expenditure in the &lt;Annual Expenditure&gt; text box, or record last year&apos;s expenses in your accounts and leave -1 there.</source>
-        <translation>Die Jahresausgaben betragen 0, daher kann der Liquiditätsgrad nicht berechnet werden. Geben Sie im Feld &lt;Jahresausgaben&gt; die Gesamtausgaben des Vorjahres ein, oder erfassen Sie die Ausgaben des Vorjahres in Ihren Konten und lassen Sie dort -1 stehen.</translation>
     </message>
     <message>
         <source>Your liquid assets can afford the cost of %1 months,The data is only for reference!</source>
@@ -1384,10 +1408,6 @@ Es wurde kein Konto ausgewählt, daher wird keine Statistik erstellt ...</transl
     <message>
         <source>Calculate Annual Income ...</source>
         <translation>Berechnung der Jahreseinnahmen ...</translation>
-    </message>
-    <message>
-        <source>The annual income is 0, so the debt to income ratio can not be calculated. Enter last year&apos;s total income in the &lt;Annual income&gt; text box, or record last year&apos;s income in your accounts and leave -1 there.</source>
-        <translation>Die Jahreseinnahmen betragen 0, daher kann die Schulden-Einkommens-Quote nicht berechnet werden. Geben Sie im Feld &lt;Jahreseinnahmen&gt; die Gesamteinnahmen des Vorjahres ein, oder erfassen Sie die Einnahmen des Vorjahres in Ihren Konten und lassen Sie dort -1 stehen.</translation>
     </message>
     <message>
         <source>Ratio is less than 0.3 means that your income enough to repay. When necessary, you can afford more debt!</source>
@@ -1942,6 +1962,174 @@ The file was left as it is; please open a book or create a new one.</source>
 Die Datei %1 enthält kein Buch: %2
 Die Datei wurde unverändert gelassen; bitte öffnen Sie ein Buch oder legen Sie ein neues an.</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;Balance Sheet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;Bilanz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>computed from your accounts</source>
+        <translation>aus Ihren Konten berechnet</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Eröffnungssalden</translation>
+    </message>
+    <message>
+        <source>Transfers between accounts</source>
+        <translation>Umbuchungen zwischen Konten</translation>
+    </message>
+    <message>
+        <source>Credit card repayments</source>
+        <translation>Kreditkartenrückzahlungen</translation>
+    </message>
+    <message>
+        <source>Loans lent and collected</source>
+        <translation>Verliehene und zurückerhaltene Darlehen</translation>
+    </message>
+    <message>
+        <source>Loans borrowed and repaid</source>
+        <translation>Aufgenommene und zurückgezahlte Darlehen</translation>
+    </message>
+    <message>
+        <source>Transfers and loans</source>
+        <translation>Umbuchungen und Darlehen</translation>
+    </message>
+    <message>
+        <source>Total transfers and loans</source>
+        <translation>Summe Umbuchungen und Darlehen</translation>
+    </message>
+    <message>
+        <source>Change in balances</source>
+        <translation>Veränderung der Salden</translation>
+    </message>
+    <message>
+        <source>Importing line %1 skipped:%2</source>
+        <translation>Importzeile %1 übersprungen:%2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 48</source>
+        <translation>%1 Felder statt 48</translation>
+    </message>
+    <message>
+        <source>the book has no category &quot;%1&quot;</source>
+        <translation>das Buch hat keine Kategorie „%1“</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; could not be looked up</source>
+        <translation>die Kategorie „%1“ konnte nicht nachgeschlagen werden</translation>
+    </message>
+    <message>
+        <source>Importing data refused, line %1 is not UTF-8 text</source>
+        <translation>Datenimport abgelehnt, Zeile %1 ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>Importing data could not read the file again:%1</source>
+        <translation>Der Datenimport konnte die Datei nicht erneut lesen:%1</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>
+Line %1 of the file is not UTF-8 text, nothing was imported!
+Save the file as UTF-8 text and import it again.</source>
+        <translation>
+Zeile %1 der Datei ist kein UTF-8-Text, es wurde nichts importiert!
+Speichern Sie die Datei als UTF-8-Text und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more.</source>
+        <translation>
+... und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Your accounts are kept in several currencies (%1); their amounts are not added into one figure.</source>
+        <translation>Ihre Konten werden in mehreren Währungen geführt (%1); ihre Beträge werden nicht zu einer Zahl addiert.</translation>
+    </message>
+    <message>
+        <source>The two amounts are in different currencies (%1 and %2): no ratio can be formed.</source>
+        <translation>Die beiden Beträge sind in verschiedenen Währungen (%1 und %2): Es kann keine Kennzahl gebildet werden.</translation>
+    </message>
+    <message>
+        <source>If there is no cash flow last year&apos;s accounts, enter last year&apos;s total expenditure in the &lt;Annual Expenditure&gt; text box. If you have cash flow last year&apos;s accounts, leave the box empty: the expenditure is then computed from the accounts you choose.</source>
+        <translation>Wenn es keine Bargeldkonten des Vorjahres gibt, geben Sie im Feld &lt;Jahresausgaben&gt; die Gesamtausgaben des Vorjahres ein. Wenn es Bargeldkonten des Vorjahres gibt, lassen Sie das Feld leer: Die Ausgaben werden dann aus den gewählten Konten berechnet.</translation>
+    </message>
+    <message>
+        <source>If there is no Debit and Credit accounts, enter your total debit in the &lt;Total debit&gt; text box. If you have Debit and Credit accounts, leave the box empty: the debit is then computed from your accounts.</source>
+        <translation>Wenn es keine Darlehen/Kredit-Konten gibt, geben Sie im Feld &lt;Gesamtschulden&gt; die Summe Ihrer Schulden ein. Wenn es Darlehen/Kredit-Konten gibt, lassen Sie das Feld leer: Die Schulden werden dann aus Ihren Konten berechnet.</translation>
+    </message>
+    <message>
+        <source>If there is no cash flow last year&apos;s accounts, enter last year&apos;s total income in the &lt;Annual income&gt; text box. If you have cash flow last year&apos;s accounts, leave the box empty: the income is then computed from the accounts you choose.</source>
+        <translation>Wenn es keine Bargeldkonten des Vorjahres gibt, geben Sie im Feld &lt;Jahreseinnahmen&gt; die Gesamteinnahmen des Vorjahres ein. Wenn es Bargeldkonten des Vorjahres gibt, lassen Sie das Feld leer: Die Einnahmen werden dann aus den gewählten Konten berechnet.</translation>
+    </message>
+    <message>
+        <source>Annual expenditure</source>
+        <translation>Jahresausgaben</translation>
+    </message>
+    <message>
+        <source>The annual expenditure is 0, so the current ratio can not be calculated. Enter last year&apos;s total expenditure in the &lt;Annual Expenditure&gt; text box, or record last year&apos;s expenses in your accounts and leave the box empty.</source>
+        <translation>Die Jahresausgaben betragen 0, daher kann der Liquiditätsgrad nicht berechnet werden. Geben Sie im Feld &lt;Jahresausgaben&gt; die Gesamtausgaben des Vorjahres ein, oder erfassen Sie die Ausgaben des Vorjahres in Ihren Konten und lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>Total debit</source>
+        <translation>Gesamtschulden</translation>
+    </message>
+    <message>
+        <source>Annual income</source>
+        <translation>Jahreseinnahmen</translation>
+    </message>
+    <message>
+        <source>The annual income is 0, so the debt to income ratio can not be calculated. Enter last year&apos;s total income in the &lt;Annual income&gt; text box, or record last year&apos;s income in your accounts and leave the box empty.</source>
+        <translation>Die Jahreseinnahmen betragen 0, daher kann die Schulden-Einkommens-Quote nicht berechnet werden. Geben Sie im Feld &lt;Jahreseinnahmen&gt; die Gesamteinnahmen des Vorjahres ein, oder erfassen Sie die Einnahmen des Vorjahres in Ihren Konten und lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>Check Book</source>
+        <translation>Buch prüfen</translation>
+    </message>
+    <message>
+        <source>Restore from Backup...</source>
+        <translation>Aus Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>The book %1 passed the integrity check.</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung bestanden.</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check:
+%2</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung nicht bestanden:
+%2</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored; the book as it was is in %2.</source>
+        <translation>Die Sicherung %1 wurde wiederhergestellt; das Buch, wie es vorher war, liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -2389,6 +2577,80 @@ Bitte wählen Sie die Kategorie der Buchung.</translation>
     </message>
 </context>
 <context>
+    <name>RecordBatch</name>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is larger than the book holds exactly</source>
+        <translation>%1 „%2“ ist größer, als das Buch genau halten kann</translation>
+    </message>
+    <message>
+        <source>the transaction was rolled back before this row</source>
+        <translation>die Transaktion wurde vor dieser Zeile zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 48</source>
+        <translation>%1 Felder statt 48</translation>
+    </message>
+    <message>
+        <source>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</source>
+        <translation>Datum „%1“ ist kein Zeitstempel der Form yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>There are no backups of this book yet.</source>
+        <translation>Von diesem Buch gibt es noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>Choose the backup to restore. The book as it is now is backed up first.</source>
+        <translation>Wählen Sie die wiederherzustellende Sicherung. Das Buch, wie es jetzt ist, wird zuerst gesichert.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>Selectaccount</name>
     <message>
         <source>Select Account</source>
@@ -2401,6 +2663,125 @@ Bitte wählen Sie die Kategorie der Buchung.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SqlQueryModelBill</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Geldgeber</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Purchase channel</source>
+        <translation>Einkaufsweg</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Trade code</source>
+        <translation>Buchungscode</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bearbeiter</translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <source>Receiving bank</source>
+        <translation>Empfängerbank</translation>
+    </message>
+    <message>
+        <source>Transaction no.</source>
+        <translation>Transaktionsnr.</translation>
+    </message>
+    <message>
+        <source>Operator / ATM</source>
+        <translation>Bearbeiter / Automat</translation>
+    </message>
+    <message>
+        <source>Transferred to</source>
+        <translation>Überwiesen an</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Offener Betrag</translation>
+    </message>
+    <message>
+        <source>Card payment</source>
+        <translation>Kartenzahlung</translation>
+    </message>
+    <message>
+        <source>Host reference</source>
+        <translation>Hostreferenz</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Zinssatz</translation>
+    </message>
+    <message>
+        <source>Source of funds</source>
+        <translation>Geldquelle</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Receivable</source>
+        <translation>Forderung</translation>
+    </message>
+    <message>
+        <source>Payable</source>
+        <translation>Verbindlichkeit</translation>
     </message>
 </context>
 <context>
@@ -2654,10 +3035,6 @@ Wählen Sie eine andere Geldquelle oder keine.</translation>
         <translation>Bank</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline; color:#aa0000;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline; color:#aa0000;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Account</source>
         <translation>Konto</translation>
     </message>
@@ -2774,6 +3151,10 @@ Wählen Sie eine andere Geldquelle oder keine.</translation>
 The interest rate must be a number!</source>
         <translation>
 Der Zinssatz muss eine Zahl sein!</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +3283,76 @@ Eine Person mit diesem Namen existiert bereits</translation>
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Ebene</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Defined by</source>
+        <translation>Angelegt von</translation>
+    </message>
+</context>
+<context>
+    <name>sqlQueryModelOrgan</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Ansprechpartner</translation>
+    </message>
+</context>
+<context>
+    <name>sqlQueryModelPerson</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Relationship</source>
+        <translation>Beziehung</translation>
+    </message>
 </context>
 <context>
     <name>zuvudizWizard</name>
@@ -2912,10 +3363,6 @@ Eine Person mit diesem Namen existiert bereits</translation>
     <message>
         <source>Introduction</source>
         <translation>Einführung</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Dear user!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;System does not detect the available data,May be the first time to run Vek Financial Plan Or is the configuration file is corrupted! &lt;span style=&quot;color:#aa0000;&quot;&gt;Missing Book of accounts the correct path.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now you will create the Book of accounts, or open the Book of accounts that already exists...&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Willkommen!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Programm hat keine verwendbaren Daten gefunden. Vielleicht starten Sie Vek Financial Plan zum ersten Mal, oder die Konfigurationsdatei ist beschädigt! &lt;span style=&quot;color:#aa0000;&quot;&gt;Der Pfad zum Haushaltsbuch fehlt.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Legen Sie jetzt ein neues Haushaltsbuch an oder öffnen Sie ein vorhandenes...&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Creating Book of accounts</source>
@@ -2966,16 +3413,8 @@ Eine Person mit diesem Namen existiert bereits</translation>
         <translation>Ihr Name</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;span style=&quot;color:#ff0000;&quot;&gt;Must&lt;/span&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;span style=&quot;color:#ff0000;&quot;&gt;Pflichtfeld&lt;/span&gt;&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Family name</source>
         <translation>Familienmitglied</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;color:#0000ff;&quot;&gt;Optional&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;color:#0000ff;&quot;&gt;Optional&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Colleague name</source>
@@ -3034,10 +3473,6 @@ Eine Person mit diesem Namen existiert bereits</translation>
         <translation>Das Bargeldkonto für dieses Jahr anlegen</translation>
     </message>
     <message>
-        <source>&lt;p&gt;System needs to prepare &lt;b&gt;cash flow statement&lt;/b&gt;.The cash flow statement is to show a certain period of time (generally based on years) of the Financial Action.This need to create a cash-books, a daily record of cash receipts and payments.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;color:#aa0000;&quot;&gt;Daily bookkeeping for you, it may be a tough challenge, Oh!&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Das Programm legt eine &lt;b&gt;Geldflussrechnung&lt;/b&gt; an. Sie zeigt die Geldbewegungen eines bestimmten Zeitraums (in der Regel eines Jahres). Dazu wird ein Kassenbuch angelegt, in dem Sie täglich Ihre Bareinnahmen und Barausgaben erfassen.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;color:#aa0000;&quot;&gt;Tägliche Buchführung kann eine echte Herausforderung sein!&lt;/span&gt;&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -3086,6 +3521,22 @@ Eine Person mit diesem Namen existiert bereits</translation>
 You must specify an existing books!</source>
         <translation>
 Sie müssen ein vorhandenes Haushaltsbuch angeben!</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Dear user!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;System does not detect the available data,May be the first time to run Vek Financial Plan Or is the configuration file is corrupted! &lt;span style=&quot;font-weight:600;&quot;&gt;Missing Book of accounts the correct path.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now you will create the Book of accounts, or open the Book of accounts that already exists...&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Willkommen!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Programm hat keine verwendbaren Daten gefunden. Vielleicht starten Sie Vek Financial Plan zum ersten Mal, oder die Konfigurationsdatei ist beschädigt! &lt;span style=&quot;font-weight:600;&quot;&gt;Der Pfad zum Haushaltsbuch fehlt.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Legen Sie jetzt ein neues Haushaltsbuch an oder öffnen Sie ein vorhandenes...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Must&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Pflichtfeld&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Optional&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Optional&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;System needs to prepare &lt;b&gt;cash flow statement&lt;/b&gt;.The cash flow statement is to show a certain period of time (generally based on years) of the Financial Action.This need to create a cash-books, a daily record of cash receipts and payments.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Daily bookkeeping for you, it may be a tough challenge, Oh!&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Programm legt eine &lt;b&gt;Geldflussrechnung&lt;/b&gt; an. Sie zeigt die Geldbewegungen eines bestimmten Zeitraums (in der Regel eines Jahres). Dazu wird ein Kassenbuch angelegt, in dem Sie täglich Ihre Bareinnahmen und Barausgaben erfassen.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tägliche Buchführung kann eine echte Herausforderung sein!&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>
