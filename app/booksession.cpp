@@ -1,6 +1,7 @@
 #include "app/booksession.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QAbstractButton>
@@ -153,6 +154,33 @@ bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &confi
     guard.install(db);
     guard.setWritesAllowed(!readOnly);
     return true;
+}
+
+bool BookSession::refusesWrites(QWidget *parent) const
+{
+    if (!readOnly)
+        return false;
+    MsgBox::information(parent, tr("Read-only book"),
+                        tr("The book %1 is open read-only: nothing can be changed.")
+                            .arg(QDir::toNativeSeparators(book)));
+    return true;
+}
+
+QString BookSession::pathProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        const QFileInfo folder(info.absolutePath());
+        if (!folder.exists())
+            return tr("the folder %1 does not exist (a drive or folder that is missing).")
+                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+        return QString();
+    }
+    if (info.isDir())
+        return tr("it is a folder, not a book file.");
+    if (!info.isReadable())
+        return tr("the file can not be read (no permission).");
+    return QString();
 }
 
 void BookSession::abandon()

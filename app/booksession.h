@@ -40,6 +40,12 @@ public:
     void closing(const QSqlDatabase &db);
 
     bool isReadOnly() const { return readOnly; }
+    // In read-only mode: a box says the book is read-only and the answer is
+    // true; the caller then neither opens its dialog nor writes.
+    bool refusesWrites(QWidget *parent) const;
+    // Why path cannot be opened as a book file: a missing drive or folder,
+    // a folder, a file that cannot be read. Empty when none of these.
+    static QString pathProblem(const QString &path);
     QString bookPath() const { return book; }
     BookLock *lock() const { return held.get(); }
     // The configured backup folder of the book and the counts kept.

@@ -175,8 +175,9 @@ bool MainWindow::openBookFile(const QString &path)
 
 void MainWindow::createcashacc()
 {
-    // Without an open book there is nothing to add the account to.
-    if (!db.isOpen())
+    // Without an open book there is nothing to add the account to, and a
+    // read-only book gets none.
+    if (!db.isOpen() || session.isReadOnly())
         return;
     const QString year = Clock::today().toString(QStringLiteral("yyyy"));
     const QString name = tr("CashFlows_") + year;

@@ -9,6 +9,8 @@
 
 void MainWindow::doImport()
 {
+    if (session.refusesWrites(this))
+        return;
     if (currentAccount.isEmpty()) {
         MsgBox::critical(this, tr("Error"), tr("\nNeed to select account to import the data!"));
         return;

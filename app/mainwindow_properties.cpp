@@ -115,6 +115,8 @@ void MainWindow::showaccprop()
 
 void MainWindow::on_pBtn_updateAccPorp_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     const QStringList stored = dataBase.accpropinfo(currentAccount);
     // Without a property row there is nothing to write to (an empty ID would
     // read as 0 and overwrite another account).

@@ -45,6 +45,8 @@ void storeFailed(QWidget *parent, const QString &title)
 
 void MainWindow::on_tBtn_AddAcc_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     addaccount dialog(this);
     dialog.setWindowTitle(tr("Add Account"));
     if (dialog.exec() != QDialog::Accepted)
@@ -124,6 +126,8 @@ void MainWindow::on_tBtn_AddAcc_clicked()
 
 void MainWindow::on_pBtn_inExpNew_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     itemofinexp dialog(this);
     dialog.setWindowTitle(tr("Add Category"));
     if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
@@ -137,6 +141,8 @@ void MainWindow::on_pBtn_inExpModi_clicked()
 
 void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
 {
+    if (session.refusesWrites(this))
+        return;
     // Without a row the dialog would open the root category.
     if (!chosen(this, index, tr("\nSelect the category to modify in the category list first.")))
         return;
@@ -148,6 +154,8 @@ void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
 
 void MainWindow::on_pBtn_inExpDel_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     const QModelIndex index = tView_itemOfInExp->currentIndex();
     if (!chosen(this, index, tr("\nSelect the category to delete in the category list first.")))
         return;
@@ -190,6 +198,8 @@ void MainWindow::on_pBtn_inExpDel_clicked()
 
 void MainWindow::on_pBtn_personNew_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     person dialog(this);
     dialog.setWindowTitle(tr("Add Personnel"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -205,6 +215,8 @@ void MainWindow::on_pBtn_personModify_clicked()
 
 void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
 {
+    if (session.refusesWrites(this))
+        return;
     if (!chosen(this, index, tr("\nSelect the person to modify in the person list first.")))
         return;
     person dialog(this, rowId(index, 0));
@@ -217,6 +229,8 @@ void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
 
 void MainWindow::on_pBtn_personDel_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     const QModelIndex index = tView_accoweners->currentIndex();
     if (!chosen(this, index, tr("\nSelect the person to delete in the person list first.")))
         return;
@@ -249,6 +263,8 @@ void MainWindow::on_pBtn_personDel_clicked()
 
 void MainWindow::on_pBtn_organnew_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     Bank dialog(this);
     dialog.setWindowTitle(tr("Add Bank"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -264,6 +280,8 @@ void MainWindow::on_pBtn_organmodify_clicked()
 
 void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
 {
+    if (session.refusesWrites(this))
+        return;
     if (!chosen(this, index, tr("\nSelect the bank to modify in the bank list first.")))
         return;
     Bank dialog(this, rowId(index, 0));
@@ -276,6 +294,8 @@ void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
 
 void MainWindow::on_pBtn_organdel_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     const QModelIndex index = tView_organ->currentIndex();
     if (!chosen(this, index, tr("\nSelect the bank to delete in the bank list first.")))
         return;

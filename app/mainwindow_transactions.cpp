@@ -47,6 +47,8 @@ void MainWindow::reportStatus(const QString &text)
 
 void MainWindow::on_pBtn_incAexp_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     NewInExp dialog(this, currentAccount);
     dialog.setWindowTitle(tr("Add Transaction"));
     dialog.exec();
@@ -64,6 +66,8 @@ void MainWindow::on_pBtn_incAexp_clicked()
 
 void MainWindow::on_pBtn_transfer_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     Transfer dialog(this);
     dialog.setWindowTitle(tr("Transfer"));
     if (dialog.exec() != QDialog::Accepted)
@@ -93,6 +97,8 @@ void MainWindow::on_pBtn_transfer_clicked()
 
 bool MainWindow::modifytran(int id)
 {
+    if (session.refusesWrites(this))
+        return false;
     NewInExp dialog(this, currentAccount, id);
     dialog.setWindowTitle(tr("Modify Transaction"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
@@ -138,6 +144,8 @@ void MainWindow::doModifTran()
 
 void MainWindow::on_pBtn_delete_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     const QMessageBox::StandardButton sure = MsgBox::warning(
         this, tr("Information"),
         tr("\nThis will delete all records associated with the transaction records, as well as subsidiary "
@@ -198,6 +206,8 @@ void MainWindow::on_pBtn_delete_clicked()
 
 void MainWindow::on_pBtn_splitIaE_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     const QMessageBox::StandardButton answer =
         MsgBox::warning(nullptr, tr("Warning"),
                         tr("\nThis will clear the [") + currentAccount + tr("] accounts for all the records! ! !"),
@@ -221,6 +231,8 @@ void MainWindow::on_pBtn_splitIaE_clicked()
 
 void MainWindow::on_pBtn_audit_clicked()
 {
+    if (session.refusesWrites(this))
+        return;
     Audit dialog(this, currentAccount);
     dialog.setWindowTitle(tr("Verification of account"));
     if (dialog.exec() != QDialog::Accepted)

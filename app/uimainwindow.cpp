@@ -117,7 +117,9 @@ QString MainWindow::notABookText(const QString &path, Database::BookFile state)
     QString reason;
     switch (state) {
     case Database::BookFile::Missing:
-        reason = tr("the file does not exist.");
+        reason = BookSession::pathProblem(path);
+        if (reason.isEmpty())
+            reason = tr("the file does not exist.");
         break;
     case Database::BookFile::Empty:
         reason = tr("the file is empty.");
@@ -126,7 +128,9 @@ QString MainWindow::notABookText(const QString &path, Database::BookFile state)
         reason = tr("the file is a database of something else.");
         break;
     case Database::BookFile::Unreadable:
-        reason = tr("the file is not a database or can not be read.");
+        reason = BookSession::pathProblem(path);
+        if (reason.isEmpty())
+            reason = tr("the file is not a database or can not be read.");
         break;
     case Database::BookFile::Book:
         break;
@@ -173,6 +177,14 @@ void MainWindow::initalseting()
         return;
     }
     fileInfo.setFile(bookPath);
+    // A book on a missing drive or folder is named, with the reason, before
+    // the wizard asks for another.
+    if (!fileInfo.exists() && !BookSession::pathProblem(bookPath).isEmpty()) {
+        log.debug(tr("The book %1 can not be reached, it was not opened").arg(bookPath));
+        MsgBox::critical(nullptr, tr("Open book"), notABookText(bookPath, Database::BookFile::Missing));
+        configwizard(configPath, 0);
+        return;
+    }
     if (!fileInfo.exists()) {
         log.debug(tr(" Configuration file exists, books ineffective, creating books ...."));
         configwizard(configPath, 0);

@@ -63,6 +63,12 @@ private slots:
     void checkBookReports();
     void restoreFromBackupDialog();
     void openBookFileSwitchesBookAndLock();
+    void readOnlyBookRefusesWrites_data();
+    void readOnlyBookRefusesWrites();
+    void readOnlyBookGetsNoCashAccount();
+    void unreachableBookIsNamed_data();
+    void unreachableBookIsNamed();
+    void missingFolderAtStartIsNamedBeforeWizard();
 };
 
 void TestBookSession::init()
@@ -236,6 +242,145 @@ void TestBookSession::openBookFileSwitchesBookAndLock()
     QCOMPARE(w.db.databaseName(), other);
     QVERIFY(QFileInfo::exists(BookLock::lockPath(other)));
     QVERIFY(!QFileInfo::exists(BookLock::lockPath(text.fileName())));
+}
+
+// Every command that would write, reached in a read-only book by a menu
+// entry, a button or a double-click, says that the book is read-only and
+// opens no dialog.
+void TestBookSession::readOnlyBookRefusesWrites_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<bool>("takesIndex");
+    for (const char *slot :
+         {"on_tBtn_AddAcc_clicked", "on_pBtn_incAexp_clicked", "on_pBtn_transfer_clicked", "on_pBtn_delete_clicked",
+          "on_pBtn_splitIaE_clicked", "on_pBtn_audit_clicked", "doImport", "on_pBtn_updateAccPorp_clicked",
+          "on_pBtn_inExpNew_clicked", "on_pBtn_inExpDel_clicked", "on_pBtn_personNew_clicked",
+          "on_pBtn_personDel_clicked", "on_pBtn_organnew_clicked", "on_pBtn_organdel_clicked", "doModifTran"})
+        QTest::newRow(slot) << QByteArray(slot) << false;
+    for (const char *slot : {"on_tView_itemOfInExp_doubleClicked", "on_tView_accoweners_doubleClicked",
+                             "on_tView_organ_doubleClicked", "on_tView_dataBase_doubleClicked"})
+        QTest::newRow(slot) << QByteArray(slot) << true;
+}
+
+void TestBookSession::readOnlyBookRefusesWrites()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(bool, takesIndex);
+    TestBook book;
+    prepareBook(book);
+    const QByteArray before = fileBytes(book.bookFile());
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QVERIFY(w.session.isReadOnly());
+    w.currentAccount = QStringLiteral("Cash");
+    w.showaccrec(0);
+    w.tView_dataBase->setCurrentIndex(w.modelBill.index(0, 0));
+    MsgBox::reset();
+
+    // A dialog that opens anyway is closed again, so that the test ends.
+    bool dialogOpened = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&dialogOpened] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            dialogOpened = true;
+            dialog->reject();
+        }
+    });
+    watch.start(20);
+    const bool invoked = takesIndex
+        ? QMetaObject::invokeMethod(&w, slot.constData(), Q_ARG(QModelIndex, w.modelBill.index(0, 0)))
+        : QMetaObject::invokeMethod(&w, slot.constData());
+    watch.stop();
+    QVERIFY(invoked);
+    QVERIFY(!dialogOpened);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().constFirst().title, QString("Read-only book"));
+    QVERIFY(MsgBox::shown().constFirst().text.contains("read-only"));
+    QCOMPARE(fileBytes(book.bookFile()), before);
+}
+
+// The yearly cash account is not offered in a book that cannot be changed.
+void TestBookSession::readOnlyBookGetsNoCashAccount()
+{
+    TestBook book;
+    prepareBook(book);
+    Clock::setNow(QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
+    const QByteArray before = fileBytes(book.bookFile());
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QVERIFY(w.session.isReadOnly());
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().constFirst().title, QString("Book in use"));
+    QCOMPARE(fileBytes(book.bookFile()), before);
+}
+
+void TestBookSession::unreachableBookIsNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "missing folder" << "does not exist (a drive or folder that is missing)";
+    QTest::newRow("folder") << "folder" << "it is a folder, not a book file";
+    QTest::newRow("unreadable file") << "unreadable file" << "can not be read (no permission)";
+}
+
+// A book named on the command line that cannot be reached gets a box that
+// names the path and why; the book open before stays.
+void TestBookSession::unreachableBookIsNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TestBook book;
+    prepareBook(book);
+    QString path;
+    if (kind == "missing folder") {
+        path = book.path() + "/gone/away/book.cpd";
+    } else if (kind == "folder") {
+        path = book.path() + "/folder.cpd";
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = book.path() + "/locked.cpd";
+        QVERIFY(QFile::copy(book.bookFile(), path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (QFileInfo(path).isReadable())
+            QSKIP("Running with rights that read every file");
+    }
+    MainWindow w;
+    MsgBox::reset();
+    QVERIFY(!w.openBookFile(path));
+    QCOMPARE(MsgBox::shown().size(), 1);
+    const QString text = MsgBox::shown().constFirst().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    QCOMPARE(w.db.databaseName(), book.bookFile());
+    QVERIFY(w.db.isOpen());
+}
+
+// At start-up a configured book on a missing drive is named before the
+// wizard asks for another book.
+void TestBookSession::missingFolderAtStartIsNamedBeforeWizard()
+{
+    TestBook book;
+    prepareBook(book);
+    const QString path = book.path() + "/unplugged/book.cpd";
+    QSettings(AppPaths::configPath(), QSettings::IniFormat).setValue("Path/Vek_DB", path);
+    int boxesBeforeWizard = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&boxesBeforeWizard] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            boxesBeforeWizard = MsgBox::shown().size();
+            dialog->reject();
+        }
+    });
+    watch.start(20);
+    MainWindow w;
+    watch.stop();
+    QCOMPARE(boxesBeforeWizard, 1);
+    QVERIFY(MsgBox::shown().constFirst().text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(MsgBox::shown().constFirst().text.contains("does not exist"));
 }
 
 QTEST_MAIN(TestBookSession)
