@@ -12,6 +12,7 @@
 #include "support/msgbox.h"
 #include "log/logfile.h"
 #include "store/bookbackup.h"
+#include "store/database.h"
 #include "store/booksafety.h"
 
 namespace {
@@ -158,8 +159,10 @@ bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &confi
 
 bool BookSession::refusesWrites(QWidget *parent) const
 {
-    if (!readOnly)
+    if (!readOnly) {
+        Database::forgetFailure();
         return false;
+    }
     MsgBox::information(parent, tr("Read-only book"),
                         tr("The book %1 is open read-only: nothing can be changed.")
                             .arg(QDir::toNativeSeparators(book)));

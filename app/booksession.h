@@ -41,7 +41,9 @@ public:
 
     bool isReadOnly() const { return readOnly; }
     // In read-only mode: a box says the book is read-only and the answer is
-    // true; the caller then neither opens its dialog nor writes.
+    // true; the caller then neither opens its dialog nor writes. Otherwise
+    // the store's last failure is forgotten, so that a box after the write
+    // gives only the write's own reason.
     bool refusesWrites(QWidget *parent) const;
     // Why path cannot be opened as a book file: a missing drive or folder,
     // a folder, a file that cannot be read. Empty when none of these.

@@ -38,7 +38,8 @@ void storeFailed(QWidget *parent, const QString &title)
     MsgBox::critical(parent, title,
                      QCoreApplication::translate("MainWindow",
                                                  "\nThe book could not be read or changed! \n Please check program "
-                                                 "directory debug.log for error messages"));
+                                                 "directory debug.log for error messages")
+                         + Database::failureNote());
 }
 
 } // namespace
@@ -111,7 +112,7 @@ void MainWindow::on_tBtn_AddAcc_clicked()
     if (!ok) {
         log.debug(tr("add account failed"));
         statusBar()->showMessage(tr("add account failed"));
-        MsgBox::critical(this, tr("Add Account"), failure);
+        MsgBox::critical(this, tr("Add Account"), failure + Database::failureNote());
         return;
     }
     modelMenu.clear();

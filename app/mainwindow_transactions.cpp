@@ -83,6 +83,8 @@ void MainWindow::on_pBtn_transfer_clicked()
     }
     case 0:
         reportStatus(tr("Transfer failed ..."));
+        MsgBox::critical(this, tr("Transfer"),
+                         tr("\nThe transfer could not be saved; the book is unchanged.") + Database::failureNote());
         break;
     case 2:
         reportStatus(tr("Transfer Out Acc.  does not exist ..."));
@@ -197,7 +199,8 @@ void MainWindow::on_pBtn_delete_clicked()
         reportStatus(tr("Deleting the record of %1 failed ...").arg(id));
         MsgBox::critical(this, tr("Information"),
                          tr("\nThe record could not be deleted; the book is unchanged. \n Please check program "
-                            "directory debug.log for error messages"));
+                            "directory debug.log for error messages")
+                             + Database::failureNote());
         return;
     }
     statusBar()->showMessage(tr("Delete the current record ..."));
@@ -220,7 +223,8 @@ void MainWindow::on_pBtn_splitIaE_clicked()
             statusBar()->showMessage(tr("Clear failure ..."));
             MsgBox::critical(this, tr("Warning"),
                              tr("\nThe records could not be cleared; the account is unchanged. \n Please check "
-                                "program directory debug.log for error messages"));
+                                "program directory debug.log for error messages")
+                                 + Database::failureNote());
         }
     } else if (answer == QMessageBox::No) {
         statusBar()->showMessage(tr("Empty record operation to give up ..."));

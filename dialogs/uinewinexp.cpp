@@ -96,7 +96,8 @@ void NewInExp::showFailure(int code, bool saveAndAdd)
         MsgBox::information(this, tr("Information"),
                             saveAndAdd ? tr("\ntransaction insert failed!")
                                 : change ? tr("\n The transaction record update failed!")
-                                         : tr("\n transaction insert failed!"));
+                                         : tr("\n transaction insert failed!")
+                                    + Database::failureNote());
         return;
     }
     QString text;
@@ -112,7 +113,8 @@ void NewInExp::showFailure(int code, bool saveAndAdd)
                               "either; nothing was written.");
     }
     MsgBox::information(this, tr("Information"),
-                        text + tr("\n Please check program directory debug.log for error messages"));
+                        text + tr("\n Please check program directory debug.log for error messages")
+                            + Database::failureNote());
 }
 
 void NewInExp::on_pBtn_saveAndNew_clicked()

@@ -199,6 +199,7 @@ int NewInExp::replaceSideRecords(int id)
 
 int NewInExp::insert()
 {
+    Database::forgetFailure();
     if (!buildRecordList(false))
         return 1;
     const QString source = Database::layoutOf(accType) == 0 ? QString() : recordList.at(9);
@@ -226,6 +227,7 @@ int NewInExp::insert()
 
 int NewInExp::update()
 {
+    Database::forgetFailure();
     if (!buildRecordList(true))
         return 1;
     // The change and the side records together, as for a new record.

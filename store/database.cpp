@@ -28,6 +28,29 @@ void Database::show()
     log.debug(tr("you have sucees link lib!"));
 }
 
+namespace {
+QString &failureText()
+{
+    static QString text;
+    return text;
+}
+} // namespace
+
+QString Database::lastFailure()
+{
+    return failureText();
+}
+
+void Database::forgetFailure()
+{
+    failureText().clear();
+}
+
+QString Database::failureNote()
+{
+    return failureText().isEmpty() ? QString() : tr("\nSQLite's reason: %1").arg(failureText());
+}
+
 const QStringList &Database::systemTableNames()
 {
     static const QStringList names{
@@ -154,8 +177,10 @@ bool Database::exec(QSqlQuery &query, const QString &sql, const QVariantList &va
         }
         lastSql += QStringLiteral(" [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        failureText() = query.lastError().text();
         return false;
+    }
     for (const QVariant &v : values) {
         // An absent text is stored as the empty text a literal would give,
         // never as NULL.
@@ -164,7 +189,11 @@ bool Database::exec(QSqlQuery &query, const QString &sql, const QVariantList &va
         else
             query.addBindValue(v);
     }
-    return query.exec();
+    if (!query.exec()) {
+        failureText() = query.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 void Database::logError(const QString &text, const QSqlQuery &query)
@@ -260,6 +289,8 @@ bool SqlTransaction::commit()
         return false;
     if (lost()) {
         problem = QStringLiteral("the transaction was rolled back by SQLite before its commit");
+        if (failureText().isEmpty())
+            failureText() = problem;
         logGuard(QStringLiteral("transaction %1:%2").arg(name, problem));
         active = false;
         leave();
@@ -270,6 +301,7 @@ bool SqlTransaction::commit()
     QSqlQuery query;
     if (!query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name)) {
         problem = query.lastError().text();
+        failureText() = problem;
         logGuard(QStringLiteral("transaction %1 could not be committed:%2").arg(name, problem));
         rollback();
         return false;

@@ -36,6 +36,14 @@ public:
     static BookFile inspectBookFile(const QString &path);
     // The names of a book's system tables.
     static const QStringList &systemTableNames();
+    // Why the last statement of the store, or the commit of a transaction,
+    // failed, as SQLite tells it (a full disk, a lost permission, an I/O
+    // error); empty when none failed since forgetFailure().
+    static QString lastFailure();
+    static void forgetFailure();
+    // The line a box adds after its own text to give that reason; empty
+    // when there is none.
+    static QString failureNote();
 
     // --- Account tables and account properties ----------------------------
     bool createAccTable(int type, const QString &name);

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "support/apppaths.h"
 #include "support/clock.h"
 #include "support/msgbox.h"
@@ -47,6 +50,18 @@ bool addRecord()
     return store.insert("Cash", 0, longRecord("2026-05-05 10:00:00", 23, "7", "0", "Cash", -1));
 }
 
+// Shows the Cash ledger with its first record chosen.
+void showCashFirstRow(MainWindow &w)
+{
+    Database store;
+    w.currentAccount = QStringLiteral("Cash");
+    w.currentAccountType = store.acctypeId(w.currentAccount);
+    w.modelBill.setQuery(w.currentAccount, w.currentAccountType);
+    w.showaccrec(0);
+    QVERIFY(w.modelBill.rowCount() > 0);
+    w.tView_dataBase->setCurrentIndex(w.modelBill.index(0, 1));
+}
+
 } // namespace
 
 class TestBookSession : public QObject
@@ -69,6 +84,8 @@ private slots:
     void unreachableBookIsNamed_data();
     void unreachableBookIsNamed();
     void missingFolderAtStartIsNamedBeforeWizard();
+    void failedWriteGivesSqliteReason_data();
+    void failedWriteGivesSqliteReason();
 };
 
 void TestBookSession::init()
@@ -274,9 +291,7 @@ void TestBookSession::readOnlyBookRefusesWrites()
     MsgBox::queueAnswer(QMessageBox::Yes);
     MainWindow w;
     QVERIFY(w.session.isReadOnly());
-    w.currentAccount = QStringLiteral("Cash");
-    w.showaccrec(0);
-    w.tView_dataBase->setCurrentIndex(w.modelBill.index(0, 0));
+    showCashFirstRow(w);
     MsgBox::reset();
 
     // A dialog that opens anyway is closed again, so that the test ends.
@@ -290,7 +305,7 @@ void TestBookSession::readOnlyBookRefusesWrites()
     });
     watch.start(20);
     const bool invoked = takesIndex
-        ? QMetaObject::invokeMethod(&w, slot.constData(), Q_ARG(QModelIndex, w.modelBill.index(0, 0)))
+        ? QMetaObject::invokeMethod(&w, slot.constData(), Q_ARG(QModelIndex, w.modelBill.index(0, 1)))
         : QMetaObject::invokeMethod(&w, slot.constData());
     watch.stop();
     QVERIFY(invoked);
@@ -381,6 +396,73 @@ void TestBookSession::missingFolderAtStartIsNamedBeforeWizard()
     QCOMPARE(boxesBeforeWizard, 1);
     QVERIFY(MsgBox::shown().constFirst().text.contains(QDir::toNativeSeparators(path)));
     QVERIFY(MsgBox::shown().constFirst().text.contains("does not exist"));
+}
+
+namespace {
+
+// Every file of this process may grow to no more than a few bytes: a write
+// fails with EFBIG, as on a full disk, instead of a signal.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        signalBefore = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        signal(SIGXFSZ, signalBefore);
+    }
+    rlimit previous{};
+    void (*signalBefore)(int) = nullptr;
+    bool applied = false;
+};
+
+} // namespace
+
+// A write that the disk refuses shows a box with SQLite's reason, leaves the
+// book as it was, and the window goes on working.
+void TestBookSession::failedWriteGivesSqliteReason_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::newRow("delete record") << QByteArray("on_pBtn_delete_clicked");
+    QTest::newRow("clear account") << QByteArray("on_pBtn_splitIaE_clicked");
+}
+
+void TestBookSession::failedWriteGivesSqliteReason()
+{
+    QFETCH(QByteArray, slot);
+    TestBook book;
+    prepareBook(book);
+    MainWindow w;
+    QVERIFY(!w.session.isReadOnly());
+    // The backup before the first write is taken while the disk has room.
+    QVERIFY(addRecord());
+    showCashFirstRow(w);
+    const int rows = TestBook::value("SELECT COUNT(*) FROM Cash").toInt();
+    const QString before = bookContent(book.bookFile());
+    MsgBox::reset();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.applied);
+        QVERIFY(QMetaObject::invokeMethod(&w, slot.constData()));
+    }
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), rows);
+    QCOMPARE(bookContent(book.bookFile()), before);
+    const MsgBox::Shown failure = MsgBox::shown().constLast();
+    QCOMPARE(failure.icon, QMessageBox::Critical);
+    QVERIFY2(failure.text.contains("SQLite's reason: "), qPrintable(failure.text));
+    QVERIFY2(failure.text.contains("disk I/O error") || failure.text.contains("disk is full"),
+             qPrintable(failure.text));
+    QCOMPARE(TestBook::value("PRAGMA integrity_check").toString(), QString("ok"));
+    // The same write goes through once the disk has room again.
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    QVERIFY(QMetaObject::invokeMethod(&w, slot.constData()));
+    QVERIFY(TestBook::value("SELECT COUNT(*) FROM Cash").toInt() < rows);
 }
 
 QTEST_MAIN(TestBookSession)
