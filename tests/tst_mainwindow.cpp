@@ -192,10 +192,13 @@ void TestMainWindow::unreadableBookShowsOpenBook()
     const MsgBox::Shown first = MsgBox::shown().first();
     QCOMPARE(first.icon, QMessageBox::Critical);
     QCOMPARE(first.title, QString("Open book"));
+    // A folder is named as such; a file only as no database.
+    const QString reason = kind == 0 ? QString("the file is not a database or can not be read.")
+                                     : QString("it is a folder, not a book file.");
     QCOMPARE(first.text,
-             QString("\nThe file %1 holds no book: the file is not a database or can not be read.\nThe file was left "
-                     "as it is; please open a book or create a new one.")
-                 .arg(QDir::toNativeSeparators(bad)));
+             QString("\nThe file %1 holds no book: %2\nThe file was left as it is; please open a book or create a new "
+                     "one.")
+                 .arg(QDir::toNativeSeparators(bad), reason));
     // The configuration still names the book the user had.
     QSettings after(AppPaths::configPath(), QSettings::IniFormat);
     QCOMPARE(after.value("Path/Vek_DB").toString(), bad);

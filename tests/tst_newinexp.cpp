@@ -254,7 +254,9 @@ void TestNewInExp::partnerFailureLeavesNothing()
     QCOMPARE(count(QStringLiteral("Cash")), 0);
     QVERIFY(dialog.result() != QDialog::Accepted);
     QVERIFY(!dialog.strSqlExec());
-    QCOMPARE(shownTexts(), QStringList{QStringLiteral("\n transaction insert failed!")});
+    // The box gives SQLite's reason, here the trigger's.
+    QCOMPARE(shownTexts(),
+             QStringList{QStringLiteral("\n transaction insert failed!\nSQLite's reason: x Unable to fetch row")});
 
     // Once the partner can be written, the same input goes through.
     SQL_OK(query, QStringLiteral("DROP TRIGGER t"));

@@ -596,7 +596,8 @@ void TestStructure::fundingFailureLeavesNothing_data()
            "funds, or none.";
     QTest::newRow("transfer refused by the book")
         << 0 << true << int(QMessageBox::Critical)
-        << "\nThe account could not be created! \n Please check program directory debug.log for error messages";
+        << "\nThe account could not be created! \n Please check program directory debug.log for error messages"
+           "\nSQLite's reason: full Unable to fetch row";
 }
 
 void TestStructure::fundingFailureLeavesNothing()
