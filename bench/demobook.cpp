@@ -16,8 +16,8 @@ namespace {
 int categoryId(const QString &name)
 {
     QSqlQuery query;
-    query.prepare(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName LIKE ? ORDER BY ID LIMIT 1"));
-    query.addBindValue(QLatin1Char('%') + name + QLatin1Char('%'));
+    query.prepare(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = ? ORDER BY ID LIMIT 1"));
+    query.addBindValue(name);
     return query.exec() && query.next() ? query.value(0).toInt() : 17;
 }
 
@@ -67,12 +67,12 @@ int main(int argc, char *argv[])
         && account(store, QStringLiteral("Current account"), 2, QStringLiteral("Bank"), QStringLiteral("0"), start)
         && account(store, QStringLiteral("Savings"), 1, QStringLiteral("Bank"), QStringLiteral("0"), start)
         && account(store, QStringLiteral("Credit card"), 3, QStringLiteral("Bank"), QStringLiteral("3000"), start);
-    const int salary = categoryId(QStringLiteral("wage"));
-    const int food = categoryId(QStringLiteral("food"));
+    const int salary = categoryId(QStringLiteral("wages"));
+    const int food = categoryId(QStringLiteral("foodstuffs"));
     const int rent = categoryId(QStringLiteral("rent"));
-    const int phone = categoryId(QStringLiteral("phone"));
-    const int fuel = categoryId(QStringLiteral("fuel"));
-    const int clothes = categoryId(QStringLiteral("cloth"));
+    const int phone = categoryId(QStringLiteral("cell-phone fee"));
+    const int fuel = categoryId(QStringLiteral("traffic"));
+    const int clothes = categoryId(QStringLiteral("suit-dress"));
     QRandomGenerator random(20261213);
     ok = ok && record(store, cash, 0, start, 16, QStringLiteral("120"), QStringLiteral("0"), QStringLiteral("Opening"));
     ok = ok && record(store, QStringLiteral("Current account"), 2, start, 16, QStringLiteral("2450.75"),
