@@ -1,5 +1,8 @@
 #include "models/moneydelegate.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSqlField>
@@ -51,13 +54,50 @@ void MoneyDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIn
         option->palette.setColor(QPalette::Text, negativeColour(option->palette));
 }
 
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mix(const QColor &a, const QColor &b, double share)
+{
+    return QColor::fromRgbF(a.redF() * (1 - share) + b.redF() * share, a.greenF() * (1 - share) + b.greenF() * share,
+                            a.blueF() * (1 - share) + b.blueF() * share);
+}
+
+} // namespace
+
 QColor MoneyDelegate::negativeColour(const QPalette &palette)
 {
     const QColor red(215, 38, 38);
     const QColor text = palette.color(QPalette::Text);
-    // Two parts red, one part text: dark red on white, light red on black.
-    return QColor((2 * red.red() + text.red()) / 3, (2 * red.green() + text.green()) / 3,
-                  (2 * red.blue() + text.blue()) / 3);
+    const QColor base = palette.color(QPalette::Base);
+    const QColor alternate = palette.color(QPalette::AlternateBase);
+    // One part text to two parts red: dark red on white, light red on black;
+    // then lighter (or darker) in the same hue until it reads on both row
+    // backgrounds.
+    QColor colour = mix(red, text, 1.0 / 3);
+    const bool lighten = luminance(text) > luminance(base);
+    // A palette that sets only some roles may leave the alternate rows on the
+    // other side of the text colour; only rows like the base count then.
+    const bool alternateLikeBase = (luminance(alternate) < luminance(text)) == lighten;
+    for (int step = 0; step < 40; ++step) {
+        if (contrast(colour, base) >= 4.5 && (!alternateLikeBase || contrast(colour, alternate) >= 4.5))
+            return colour;
+        const int lightness = colour.lightness() + (lighten ? 5 : -5);
+        colour = QColor::fromHsl(colour.hslHue(), colour.hslSaturation(), std::clamp(lightness, 0, 255));
+    }
+    return text;
 }
 
 bool MoneyDelegate::parse(const QString &text, const QLocale &locale, qint64 *cents)
