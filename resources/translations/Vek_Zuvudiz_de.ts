@@ -391,6 +391,22 @@ Die neueste Sicherung wiederherstellen, die die Prüfung besteht (Ja), das Buch 
         <source>The book %1 is open read-only: nothing can be changed.</source>
         <translation>Das Buch %1 ist schreibgeschützt geöffnet: Es kann nichts geändert werden.</translation>
     </message>
+    <message>
+        <source>Read-only book</source>
+        <translation>Schreibgeschütztes Buch</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (a drive or folder that is missing).</source>
+        <translation>der Ordner %1 existiert nicht (ein fehlendes Laufwerk oder ein fehlender Ordner).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a book file.</source>
+        <translation>es ist ein Ordner, keine Buchdatei.</translation>
+    </message>
+    <message>
+        <source>the file can not be read (no permission).</source>
+        <translation>die Datei kann nicht gelesen werden (keine Berechtigung).</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -777,6 +793,12 @@ Die neueste Sicherung wiederherstellen, die die Prüfung besteht (Ja), das Buch 
     <message>
         <source>Transfer amount is refused: %1</source>
         <translation>Überweisungsbetrag abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>
+SQLite&apos;s reason: %1</source>
+        <translation>
+Grund laut SQLite: %1</translation>
     </message>
 </context>
 <context>
@@ -2129,6 +2151,16 @@ Speichern Sie die Datei als UTF-8-Text und importieren Sie sie erneut.</translat
     <message>
         <source>Restore from Backup</source>
         <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>
+The transfer could not be saved; the book is unchanged.</source>
+        <translation>
+Die Überweisung konnte nicht gespeichert werden; das Buch ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The book %1 can not be reached, it was not opened</source>
+        <translation>Das Buch %1 ist nicht erreichbar, es wurde nicht geöffnet</translation>
     </message>
 </context>
 <context>
