@@ -167,6 +167,9 @@ QTextDocument *ReportDocument::balanceSheet(const ReportTable &report, QObject *
     QTextCursor cursor(document);
     QTextTableFormat tableFormat = ReportFormat::table();
     tableFormat.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // The texts have fixed dark colours: a light table keeps them readable
+    // in a dark palette too.
+    tableFormat.setBackground(QColor(255, 255, 255));
     QTextTable *table = cursor.insertTable(1, 3, tableFormat);
     QTextTableFormat framed = table->format();
     framed.setBorder(1);

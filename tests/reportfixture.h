@@ -5,7 +5,11 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
+#include "reports/reportformat.h"
 #include "store/database.h"
 #include "testsupport.h"
 
@@ -50,6 +54,21 @@ inline void addPair(const QString &date, const QString &a, int categoryA, double
                         .toInt();
     addRecord(a, date, categoryA, incomeA, expenseA, 0, b, idB);
     addRecord(b, date, categoryB, incomeB, expenseB, 0, a, idA);
+}
+
+// The first table of a report document, and the text of one of its cells.
+inline QTextTable *tableOf(QTextDocument *document)
+{
+    const QList<QTextFrame *> frames = document->rootFrame()->childFrames();
+    for (QTextFrame *frame : frames)
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return table;
+    return nullptr;
+}
+
+inline QString text(QTextTable *table, int row, int column)
+{
+    return ReportFormat::cellText(table->cellAt(row, column));
 }
 
 #endif

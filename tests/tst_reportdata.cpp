@@ -69,20 +69,6 @@ ReportTable statistics(Database &store, ReportTable::Period period)
     return StatisticsReport(store).compute(kChosen, 2010, period);
 }
 
-QTextTable *tableOf(QTextDocument *document)
-{
-    const QList<QTextFrame *> frames = document->rootFrame()->childFrames();
-    for (QTextFrame *frame : frames)
-        if (auto *table = qobject_cast<QTextTable *>(frame))
-            return table;
-    return nullptr;
-}
-
-QString text(QTextTable *table, int row, int column)
-{
-    return ReportFormat::cellText(table->cellAt(row, column));
-}
-
 QStringList amounts(const QList<qint64> &cells, const QString &currency = QString())
 {
     QStringList texts;

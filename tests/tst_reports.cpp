@@ -30,16 +30,7 @@ using Lines = QList<Line>;
 
 QTextTable *tableOf(QTextEdit *browser)
 {
-    const QList<QTextFrame *> frames = browser->document()->rootFrame()->childFrames();
-    for (QTextFrame *frame : frames)
-        if (auto *table = qobject_cast<QTextTable *>(frame))
-            return table;
-    return nullptr;
-}
-
-QString text(QTextTable *table, int row, int column)
-{
-    return ReportFormat::cellText(table->cellAt(row, column));
+    return tableOf(browser->document());
 }
 
 QStringList rowTexts(QTextTable *table, int row)
