@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QSettings>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -96,12 +97,22 @@ int main(int argc, char *argv[])
     (void)translator.load(AppPaths::translationPath(QLocale::system().name()));
     app.installTranslator(&translator);
 
+    // A book named on the command line that holds a book becomes the book
+    // to open, as File > Open would make it: the window opens it at once,
+    // without the first-start wizard or the previous book in between.
+    QString named = parser.positionalArguments().value(0);
+    if (!named.isEmpty() && Database::inspectBookFile(named) == Database::BookFile::Book) {
+        QSettings(AppPaths::configPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Path/Vek_DB"), QFileInfo(named).absoluteFilePath());
+        named.clear();
+    }
+
     MainWindow window;
     window.setWindowTitle(QObject::tr("Vek Personal Radired Plan"));
     window.setWindowIcon(QIcon(QStringLiteral(":/ico/main.png")));
     window.session.showState(&window);
-    if (!parser.positionalArguments().isEmpty())
-        window.openBookFile(parser.positionalArguments().constFirst());
+    if (!named.isEmpty())
+        window.openBookFile(named);
     window.show();
     return app.exec();
 }

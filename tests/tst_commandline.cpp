@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QProcess>
+#include <QSettings>
+#include <QSqlDatabase>
 #include <QtTest>
 
 #include "bookfilefixture.h"
@@ -40,6 +42,7 @@ private slots:
     void check();
     void backup();
     void helpAndVersion();
+    void namedBookIsTheBookToOpen();
 };
 
 void TestCommandLine::check_data()
@@ -141,6 +144,32 @@ void TestCommandLine::helpAndVersion()
     const Run version = vekplan({QStringLiteral("--version")});
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.value(0).startsWith(QStringLiteral("vekplan ")));
+}
+
+// "vekplan BOOK" with no configuration yet makes BOOK the book the window
+// opens, instead of running the first-start wizard.
+void TestCommandLine::namedBookIsTheBookToOpen()
+{
+    TestBook book;
+    QSqlDatabase::database().close();
+    // A copy of the program keeps its etc/ in this test's folder.
+    const QString program = QDir(book.path()).filePath(QStringLiteral("bin/vekplan"));
+    QVERIFY(QDir(book.path()).mkpath(QStringLiteral("bin/etc")));
+    QVERIFY(QFile::copy(QStringLiteral(VEKPLAN_PATH), program));
+    const QString config = QDir(book.path()).filePath(QStringLiteral("bin/etc/Vek_assistant.conf"));
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(book.path());
+    process.start(program, {QStringLiteral("book.cpd")});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config), 30000);
+    process.kill();
+    process.waitForFinished();
+    QCOMPARE(QSettings(config, QSettings::IniFormat).value(QStringLiteral("Path/Vek_DB")).toString(),
+             QFileInfo(book.bookFile()).absoluteFilePath());
 }
 
 QTEST_MAIN(TestCommandLine)
