@@ -243,6 +243,10 @@ protected:
     // Deletes the shop and card-slip records of row id of an account, or of
     // all its rows when id is negative; the driver's error text in *error.
     bool dropSideRecords(const QString &name, int id, QString *error = nullptr);
+    // Changes a shop (11 entries) or card-slip (12 entries) record with the
+    // statement for its kind; tail values are bound after the list's.
+    bool updateSideRecord(const QStringList &list, const char *shopSql, const char *slipSql,
+                          const QVariantList &tail);
     // Sums of an account table in cents for balance kind 0 or 1 (see
     // readbalance); false when the table cannot be read. *present is false
     // when no row counts.

@@ -95,80 +95,50 @@ bool Database::insert(const QStringList &list)
 
 bool Database::update(const QStringList &list)
 {
-    if (list.isEmpty()) {
-        log.debug(tr(emptyListText));
-        return false;
-    }
-    lastSql.clear();
-    QSqlQuery query;
-    if (list.size() == 11) {
-        QVariantList values = texts(list, 10);
-        values << intOf(list.value(10));
-        if (!exec(query,
-                  QStringLiteral("UPDATE Vek_PurchaseType SET  tName = ?,Proprietor = ?, tAdd = ?, tTel = ?,Credit = ?,"
-                                 " Employee = ?, AttitudeOfService = ?, Appraise = ?,ScopeOfBusiness = ?"
-                                 " WHERE AccName = ? AND AccNamID = ?"),
-                  values)) {
-            logError(tr("Vek_PurchaseType Update faiile:%1"), query);
-            log.debug(lastSql);
-            return false;
-        }
-        return true;
-    }
-    if (list.size() == 12) {
-        QVariantList values = texts(list, 11);
-        values << intOf(list.value(11));
-        if (!exec(query,
-                  QStringLiteral("UPDATE Vek_SwipeTheCard SET MerchantName = ?, TerminalID = ?,Bank = ?,"
-                                 " MerchantNO = ?, TransType = ?,ValidData = ?, ItemNO = ?, SerialNO = ?,"
-                                 " BatchNO = ?,AuthNO = ? WHERE AccName = ? AND AccNamID = ?"),
-                  values)) {
-            logError(tr("Vek_SwipeTheCard Update failed:%1"), query);
-            log.debug(lastSql);
-            return false;
-        }
-        return true;
-    }
-    return false;
+    return updateSideRecord(list,
+                            "UPDATE Vek_PurchaseType SET  tName = ?,Proprietor = ?, tAdd = ?, tTel = ?,Credit = ?,"
+                            " Employee = ?, AttitudeOfService = ?, Appraise = ?,ScopeOfBusiness = ?"
+                            " WHERE AccName = ? AND AccNamID = ?",
+                            "UPDATE Vek_SwipeTheCard SET MerchantName = ?, TerminalID = ?,Bank = ?,"
+                            " MerchantNO = ?, TransType = ?,ValidData = ?, ItemNO = ?, SerialNO = ?,"
+                            " BatchNO = ?,AuthNO = ? WHERE AccName = ? AND AccNamID = ?",
+                            {});
 }
 
 bool Database::update(int id, const QStringList &list)
+{
+    return updateSideRecord(list,
+                            "UPDATE Vek_PurchaseType SET  tName = ?,Proprietor = ?, tAdd = ?, tTel = ?,Credit = ?,"
+                            " Employee = ?, AttitudeOfService = ?, Appraise = ?,ScopeOfBusiness = ?,"
+                            " AccName = ?,  AccNamID = ? WHERE ID = ?",
+                            "UPDATE Vek_SwipeTheCard SET MerchantName = ?, TerminalID = ?,Bank = ?,"
+                            " MerchantNO = ?, TransType = ?,ValidData = ?, ItemNO = ?, SerialNO = ?,"
+                            " BatchNO = ?,AuthNO = ? ,AccName = ?,AccNamID = ? WHERE ID = ?",
+                            {id});
+}
+
+bool Database::updateSideRecord(const QStringList &list, const char *shopSql, const char *slipSql,
+                                const QVariantList &tail)
 {
     if (list.isEmpty()) {
         log.debug(tr(emptyListText));
         return false;
     }
     lastSql.clear();
+    // A shop record travels as 11 entries, a card slip as 12; the last is the
+    // row ID of the record they belong to.
+    const bool shop = list.size() == 11;
+    if (!shop && list.size() != 12)
+        return false;
+    QVariantList values = texts(list, list.size() - 1);
+    values << intOf(list.last()) << tail;
     QSqlQuery query;
-    if (list.size() == 11) {
-        QVariantList values = texts(list, 10);
-        values << intOf(list.value(10)) << id;
-        if (!exec(query,
-                  QStringLiteral("UPDATE Vek_PurchaseType SET  tName = ?,Proprietor = ?, tAdd = ?, tTel = ?,Credit = ?,"
-                                 " Employee = ?, AttitudeOfService = ?, Appraise = ?,ScopeOfBusiness = ?,"
-                                 " AccName = ?,  AccNamID = ? WHERE ID = ?"),
-                  values)) {
-            logError(tr("Vek_PurchaseType Update faiile:%1"), query);
-            log.debug(lastSql);
-            return false;
-        }
-        return true;
+    if (!exec(query, QString::fromLatin1(shop ? shopSql : slipSql), values)) {
+        logError(shop ? tr("Vek_PurchaseType Update faiile:%1") : tr("Vek_SwipeTheCard Update failed:%1"), query);
+        log.debug(lastSql);
+        return false;
     }
-    if (list.size() == 12) {
-        QVariantList values = texts(list, 11);
-        values << intOf(list.value(11)) << id;
-        if (!exec(query,
-                  QStringLiteral("UPDATE Vek_SwipeTheCard SET MerchantName = ?, TerminalID = ?,Bank = ?,"
-                                 " MerchantNO = ?, TransType = ?,ValidData = ?, ItemNO = ?, SerialNO = ?,"
-                                 " BatchNO = ?,AuthNO = ? ,AccName = ?,AccNamID = ? WHERE ID = ?"),
-                  values)) {
-            logError(tr("Vek_SwipeTheCard Update failed:%1"), query);
-            log.debug(lastSql);
-            return false;
-        }
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool Database::dropSideRecords(const QString &name, int id, QString *error)

@@ -147,3 +147,22 @@ void fillDialog(QWidget *dialog, const QStringList &inputs)
         }
     }
 }
+
+QModelIndex node(QAbstractItemModel &model, const QString &text)
+{
+    const QModelIndexList found =
+        model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+bool addLedgerRow(const QString &account, int id, const QString &date, int category, double income,
+                  double expense)
+{
+    QSqlQuery query;
+    query.prepare(QStringLiteral("INSERT INTO %1(ID,ExchangeDate,ItemOfInExp,Income,Expense,AccName,AccNamID) "
+                                 "VALUES(?,?,?,?,?,?,-1)")
+                      .arg(Database::quoteName(account)));
+    for (const QVariant &v : QVariantList{id, date, category, income, expense, account})
+        query.addBindValue(v);
+    return query.exec();
+}

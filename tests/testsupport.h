@@ -1,6 +1,7 @@
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include <QAbstractItemModel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariant>
+#include <csignal>
+#include <sys/resource.h>
 
 // Fails the test with the driver's error when an SQL step does not run.
 #define SQL_OK(query, sql) \
@@ -58,5 +61,38 @@ bool addAccount(const QString &name, int type, const QString &group = QString(),
 // positions filled and the link at 46/47.
 QStringList longRecord(const QString &date, int category, const QString &income, const QString &expense,
                        const QString &linkName, int linkId);
+
+// While it lives, every file of this process may grow to no more than the
+// given size: a longer write fails with EFBIG, as on a full disk, instead of
+// raising a signal.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        signalBefore = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        signal(SIGXFSZ, signalBefore);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    rlimit previous{};
+    void (*signalBefore)(int) = nullptr;
+    bool applied = false;
+};
+
+// The first item of a tree or list model whose text is exactly text.
+QModelIndex node(QAbstractItemModel &model, const QString &text);
+
+// A bare ledger row (date, category, income, expense) standing alone in an
+// account table, written straight into the table.
+bool addLedgerRow(const QString &account, int id, const QString &date, int category, double income,
+                  double expense);
 
 #endif

@@ -9,24 +9,6 @@
 
 namespace {
 
-QModelIndex node(QAbstractItemModel &model, const QString &text)
-{
-    const QModelIndexList found =
-        model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? QModelIndex() : found.first();
-}
-
-bool addRecord(const QString &account, int id, const QString &date, int category, double income, double expense)
-{
-    QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO %1(ID,ExchangeDate,ItemOfInExp,Income,Expense,AccName,AccNamID) "
-                                 "VALUES(?,?,?,?,?,?,-1)")
-                      .arg(Database::quoteName(account)));
-    for (const QVariant &v : QVariantList{id, date, category, income, expense, account})
-        query.addBindValue(v);
-    return query.exec();
-}
-
 QStringList headers(const QAbstractItemModel &model)
 {
     QStringList out;
@@ -120,7 +102,7 @@ void TestAccountPage::clickShowsLedger()
     QFETCH(QStringList, texts);
     TestBook book;
     QVERIFY(addAccount("My account", type, "Group"));
-    QVERIFY(addRecord("My account", 0, "2026-02-01 10:00:00", 17, 0, 12.5));
+    QVERIFY(addLedgerRow("My account", 0, "2026-02-01 10:00:00", 17, 0, 12.5));
     book.writeConfig();
     MainWindow w;
 
@@ -165,7 +147,7 @@ void TestAccountPage::groupNodeAndSameAccount()
     TestBook book;
     QVERIFY(addAccount("Card", 2, "Bank"));
     QVERIFY(addAccount("Cash", 0, "Bank"));
-    QVERIFY(addRecord("Card", 0, "2026-02-01 10:00:00", 0, 100, 0));
+    QVERIFY(addLedgerRow("Card", 0, "2026-02-01 10:00:00", 0, 100, 0));
     QSqlQuery query;
     SQL_OK(query, "UPDATE Card SET Fee = 0");
     book.writeConfig();
@@ -181,7 +163,7 @@ void TestAccountPage::groupNodeAndSameAccount()
     QCOMPARE(w.modelBill.headerData(10, Qt::Horizontal).toString(), QStringLiteral("Balance"));
     QVERIFY(book.logText().contains(":---> account group:Bank\n"));
 
-    QVERIFY(addRecord("Card", 1, "2026-02-02 10:00:00", 1, 0, 30));
+    QVERIFY(addLedgerRow("Card", 1, "2026-02-02 10:00:00", 1, 0, 30));
     QSqlQuery fee;
     SQL_OK(fee, "UPDATE Card SET Fee = 0");
     w.on_tView_AccMenu_clicked(node(w.modelMenu, "Card"));
@@ -203,8 +185,8 @@ void TestAccountPage::searchResultsThenClick()
     TestBook book;
     QVERIFY(addAccount("Visa", 3));
     QVERIFY(addAccount("Cash", 0));
-    QVERIFY(addRecord("Visa", 0, "2026-02-01 10:00:00", 3, 0, 12.5));
-    QVERIFY(addRecord("Visa", 1, "2026-02-02 10:00:00", 0, 40, 0));
+    QVERIFY(addLedgerRow("Visa", 0, "2026-02-01 10:00:00", 3, 0, 12.5));
+    QVERIFY(addLedgerRow("Visa", 1, "2026-02-02 10:00:00", 0, 40, 0));
     book.writeConfig();
     MainWindow w;
     w.show();

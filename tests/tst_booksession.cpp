@@ -398,31 +398,6 @@ void TestBookSession::missingFolderAtStartIsNamedBeforeWizard()
     QVERIFY(MsgBox::shown().constFirst().text.contains("does not exist"));
 }
 
-namespace {
-
-// Every file of this process may grow to no more than a few bytes: a write
-// fails with EFBIG, as on a full disk, instead of a signal.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        signalBefore = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        signal(SIGXFSZ, signalBefore);
-    }
-    rlimit previous{};
-    void (*signalBefore)(int) = nullptr;
-    bool applied = false;
-};
-
-} // namespace
-
 // A write that the disk refuses shows a box with SQLite's reason, leaves the
 // book as it was, and the window goes on working.
 void TestBookSession::failedWriteGivesSqliteReason_data()

@@ -32,13 +32,6 @@ QList<int> ids(const QAbstractItemModel &model)
     return out;
 }
 
-QModelIndex node(QAbstractItemModel &model, const QString &text)
-{
-    const QModelIndexList found =
-        model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? QModelIndex() : found.first();
-}
-
 } // namespace
 
 class TestColumns : public QObject

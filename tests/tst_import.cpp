@@ -265,25 +265,8 @@ void TestImport::fullDiskKeepsNothing()
     MsgBox::reset();
     {
         // Every file of this process may grow to the book's size and a
-        // little more; a longer write fails with EFBIG instead of a signal.
-        struct FileSizeLimit {
-            explicit FileSizeLimit(rlim_t bytes)
-            {
-                getrlimit(RLIMIT_FSIZE, &previous);
-                signalBefore = signal(SIGXFSZ, SIG_IGN);
-                rlimit limit = previous;
-                limit.rlim_cur = bytes;
-                applied = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-            }
-            ~FileSizeLimit()
-            {
-                setrlimit(RLIMIT_FSIZE, &previous);
-                signal(SIGXFSZ, signalBefore);
-            }
-            rlimit previous{};
-            void (*signalBefore)(int) = nullptr;
-            bool applied = false;
-        } limit(QFileInfo(book->bookFile()).size() + 64 * 1024);
+        // little more.
+        FileSizeLimit limit(QFileInfo(book->bookFile()).size() + 64 * 1024);
         QVERIFY(limit.applied);
         window.doImport();
     }

@@ -30,24 +30,6 @@
 
 namespace {
 
-QModelIndex node(QAbstractItemModel &model, const QString &text)
-{
-    const QModelIndexList found =
-        model.match(model.index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? QModelIndex() : found.first();
-}
-
-bool addRecord(const QString &account, int id, const QString &date, int category, double income, double expense)
-{
-    QSqlQuery query;
-    query.prepare(QStringLiteral("INSERT INTO %1(ID,ExchangeDate,ItemOfInExp,Income,Expense,AccName,AccNamID) "
-                                 "VALUES(?,?,?,?,?,?,-1)")
-                      .arg(Database::quoteName(account)));
-    for (const QVariant &v : QVariantList{id, date, category, income, expense, account})
-        query.addBindValue(v);
-    return query.exec();
-}
-
 // Relative luminance and contrast ratio as the accessibility guidelines
 // define them: 1 for equal colours, 21 for black on white.
 double luminance(const QColor &c)
@@ -301,7 +283,7 @@ void TestLook::balanceHeader()
     QVERIFY(addAccount("Wallet", 0, "Group"));
     QSqlQuery query;
     SQL_OK(query, "UPDATE Vek_AccProp SET AccCurrencyID = 5 WHERE AccName = 'Wallet'");
-    QVERIFY(addRecord("Wallet", 0, "2026-02-01 10:00:00", 17, 0, 112.5));
+    QVERIFY(addLedgerRow("Wallet", 0, "2026-02-01 10:00:00", 17, 0, 112.5));
     book.writeConfig();
     MainWindow w;
     QVERIFY(w.frm_accHeader->isHidden());
@@ -315,7 +297,7 @@ void TestLook::balanceHeader()
     QVERIFY(w.lab_accBalance->font().pointSizeF() > 1.5 * w.lab_accKind->font().pointSizeF());
 
     // A record written later shows in the header once the ledger is read again.
-    QVERIFY(addRecord("Wallet", 1, "2026-02-02 10:00:00", 0, 20, 0));
+    QVERIFY(addLedgerRow("Wallet", 1, "2026-02-02 10:00:00", 0, 20, 0));
     w.modelBill.setQuery(w.currentAccount, w.currentAccountType);
     QCOMPARE(w.lab_accBalance->text(), QStringLiteral("-92.50"));
 }
@@ -327,8 +309,8 @@ void TestLook::darkPaletteReads()
 {
     TestBook book;
     QVERIFY(addAccount("Wallet", 0, "Group", "10"));
-    QVERIFY(addRecord("Wallet", 0, "2026-02-01 10:00:00", 17, 0, 112.5));
-    QVERIFY(addRecord("Wallet", 1, "2026-02-02 10:00:00", 17, 0, 3.25));
+    QVERIFY(addLedgerRow("Wallet", 0, "2026-02-01 10:00:00", 17, 0, 112.5));
+    QVERIFY(addLedgerRow("Wallet", 1, "2026-02-02 10:00:00", 17, 0, 3.25));
     book.writeConfig();
     MainWindow w;
     QApplication::setPalette(darkPalette());
