@@ -9,7 +9,9 @@
 #include <QTranslator>
 
 #include "support/apppaths.h"
+#include "support/buildinfo.h"
 #include "support/clock.h"
+#include "support/translation.h"
 #include "app/uimainwindow.h"
 #include "store/bookbackup.h"
 #include "store/booksafety.h"
@@ -69,7 +71,7 @@ int runScripted(const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setApplicationVersion(QStringLiteral(VEK_VERSION));
+    QCoreApplication::setApplicationVersion(BuildInfo::version());
 
     // The calls for scripts (and help and version) run without a window, and
     // without a display.
@@ -93,8 +95,8 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     QTranslator translator;
-    // A missing translation is no error: the English texts are shown.
-    (void)translator.load(AppPaths::translationPath(QLocale::system().name()));
+    // A missing translation is no error: the source texts are shown.
+    (void)Translation::load(translator, QLocale::system(), AppPaths::translationDir());
     app.installTranslator(&translator);
 
     // A book named on the command line that holds a book becomes the book

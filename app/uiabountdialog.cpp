@@ -2,21 +2,27 @@
 
 #include <QEvent>
 
+#include "support/buildinfo.h"
+
 AbountDialog::AbountDialog(QWidget *parent)
     : QDialog(parent)
 {
     setupUi(this);
+    showTexts();
+}
+
+// The program's name and version, the build and the years of its copyright.
+void AbountDialog::showTexts()
+{
+    const QDate built = BuildInfo::date();
     label_name->setText(tr("<b><font color = #aa0000>Vek Personal Radired Plan  %1</b></font>")
-                            .arg(QStringLiteral("2010.01")));
-    // %3 is the toolkit version this build was compiled against.
-    label_Desc->setText(tr("Base on  Qt %3  \n\n"
-                           "Built on    %1\n\n"
-                           "Built Version   %2 \n\n"
-                           "Copyright (C) 2010 the Vek Personal Radired Plan authors. All rights reserved.\n\n"
-                           "Vek Personal Radired Plan is a cross-platform internationalization of the personal "
-                           "Radired management software.\n")
-                            .arg(QStringLiteral("2010-01-20  15:58:11"), QStringLiteral("0.0.7.4"),
-                                 QStringLiteral(QT_VERSION_STR)));
+                            .arg(BuildInfo::version()));
+    label_Desc->setText(tr("Version %1, built on %2 with Qt %3.\n\n"
+                           "Copyright (C) 2010-%4 the Vek Personal Radired Plan authors.\n\n"
+                           "Vek Personal Radired Plan keeps the books of a person or a household: "
+                           "cash, bank and card accounts, income and expenses, loans and reports.\n")
+                            .arg(BuildInfo::version(), built.toString(Qt::ISODate), QStringLiteral(QT_VERSION_STR),
+                                 QString::number(built.year())));
 }
 
 void AbountDialog::changeEvent(QEvent *event)
@@ -24,7 +30,6 @@ void AbountDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
-        label_Logo->clear();
-        label_Desc->clear();
+        showTexts();
     }
 }

@@ -5,7 +5,7 @@
 
 #include "ui_uiabountdialog.h"
 
-// The About box: program name, version and build data.
+// The About box: program name, version, build and copyright years.
 class AbountDialog : public QDialog, public Ui::AbountDialog
 {
     Q_OBJECT
@@ -14,6 +14,9 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+
+private:
+    void showTexts();
 };
 
 #endif

@@ -26,7 +26,7 @@ QString AppPaths::configPath()
     return QDir::toNativeSeparators(baseDir() + QStringLiteral("//etc//Vek_assistant.conf"));
 }
 
-QString AppPaths::translationPath(const QString &localeName)
+QString AppPaths::translationDir()
 {
-    return QDir::toNativeSeparators(baseDir() + QStringLiteral("//language//Vek_Zuvudiz_") + localeName);
+    return QDir::toNativeSeparators(baseDir() + QStringLiteral("//language"));
 }

@@ -9,7 +9,7 @@ namespace AppPaths {
 QString baseDir();
 void setBaseDir(const QString &dir);
 QString configPath();
-QString translationPath(const QString &localeName);
+QString translationDir();
 }
 
 #endif

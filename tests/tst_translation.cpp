@@ -3,15 +3,18 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/uimainwindow.h"
+#include "support/translation.h"
 #include "testsupport.h"
 
-// The German translation: the compiled file the build puts beside the
-// program, and its source kept in the repository.
+// The translations: the compiled files the build puts beside the program, and
+// their sources kept in the repository. The German one is installed for the
+// whole test; the English tests put the English one in front of it.
 class TestTranslation : public QObject
 {
     Q_OBJECT
@@ -21,7 +24,38 @@ private slots:
     void mainWindowInGerman();
     void textsKeptAsTheyAre_data();
     void textsKeptAsTheyAre();
+    void everyMessageTranslatedWithItsPlaceholders_data();
     void everyMessageTranslatedWithItsPlaceholders();
+    void languageChosenByLocale_data();
+    void languageChosenByLocale();
+    void englishMendsTheSourceTexts_data();
+    void englishMendsTheSourceTexts();
+    void mainWindowInEnglish();
+    void productNamedOneWay();
+
+private:
+    static QString languageFolder();
+    QTranslator translator;
+};
+
+QString TestTranslation::languageFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../language");
+}
+
+// Puts the English translation in front of the German one while it lives.
+class EnglishTexts
+{
+public:
+    EnglishTexts()
+    {
+        loaded = Translation::load(translator, QLocale(QLocale::English, QLocale::UnitedStates),
+                                   QCoreApplication::applicationDirPath() + QStringLiteral("/../language"));
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~EnglishTexts() { QCoreApplication::removeTranslator(&translator); }
+    bool loaded = false;
 
 private:
     QTranslator translator;
@@ -29,7 +63,7 @@ private:
 
 void TestTranslation::initTestCase()
 {
-    const QString qm = QCoreApplication::applicationDirPath() + QStringLiteral("/../language/Vek_Zuvudiz_de.qm");
+    const QString qm = languageFolder() + QStringLiteral("/Vek_Zuvudiz_de.qm");
     QVERIFY2(translator.load(qm), qPrintable(QStringLiteral("cannot load ") + qm));
     QVERIFY(QCoreApplication::installTranslator(&translator));
 }
@@ -84,11 +118,18 @@ void TestTranslation::textsKeptAsTheyAre()
     QCOMPARE(text, expected);
 }
 
+void TestTranslation::everyMessageTranslatedWithItsPlaceholders_data()
+{
+    QTest::addColumn<QString>("tsPath");
+    QTest::newRow("German") << QFINDTESTDATA("../resources/translations/Vek_Zuvudiz_de.ts");
+    QTest::newRow("English") << QFINDTESTDATA("../resources/translations/Vek_Zuvudiz_en.ts");
+}
+
 // Every message of the source file is finished and keeps the source's
 // placeholders and its leading and trailing line breaks.
 void TestTranslation::everyMessageTranslatedWithItsPlaceholders()
 {
-    const QString tsPath = QFINDTESTDATA("../resources/translations/Vek_Zuvudiz_de.ts");
+    QFETCH(QString, tsPath);
     QFile file(tsPath);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(tsPath));
 
@@ -138,6 +179,122 @@ void TestTranslation::everyMessageTranslatedWithItsPlaceholders()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(messages > 0);
+}
+
+void TestTranslation::languageChosenByLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("en_US") << "en_US" << "en";
+    QTest::newRow("en_GB") << "en_GB" << "en";
+    QTest::newRow("C") << "C" << "en";
+    QTest::newRow("de_DE") << "de_DE" << "de_DE";
+    QTest::newRow("de_AT") << "de_AT" << "de_DE";
+    QTest::newRow("de_CH") << "de_CH" << "de_DE";
+    // A language the program does not ship gets plain English rather than
+    // the source texts.
+    QTest::newRow("fr_FR") << "fr_FR" << "en";
+    QTest::newRow("zh_CN") << "zh_CN" << "en";
+}
+
+void TestTranslation::languageChosenByLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QTranslator chosen;
+    QVERIFY(Translation::load(chosen, QLocale(locale), languageFolder()));
+    QCOMPARE(chosen.language(), language);
+
+    // Without any translation the program still starts, on its source texts.
+    QTemporaryDir empty;
+    QTranslator none;
+    QVERIFY(!Translation::load(none, QLocale(locale), empty.path()));
+    QVERIFY(none.isEmpty());
+}
+
+void TestTranslation::englishMendsTheSourceTexts_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("arg");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("quarter") << "MainWindow" << "Third Quater" << "" << "Third Quarter";
+    QTest::newRow("wide letter") << "MainWindow" << "\uFF2Donthly" << "" << "Monthly";
+    QTest::newRow("close") << "NewInExp" << "Save and Clolse" << "" << "Save and Close";
+    QTest::newRow("failed") << "Database" << "New Account command failedd:%1" << "disk full"
+                            << "Creating the account failed: disk full";
+    QTest::newRow("line break kept") << "zuvudizWizard" << "\nYou must specify an existing books!" << ""
+                                     << "\nPlease choose an existing book!";
+    QTest::newRow("accelerator") << "MainWindow" << "Quit(&Q)" << "" << "&Quit";
+    // Key names, table-name prefixes and formats stay as they are.
+    QTest::newRow("shortcut") << "MainWindow" << "Ctrl+Shift+N" << "" << "Ctrl+Shift+N";
+    QTest::newRow("cash account prefix") << "MainWindow" << "CashFlows_" << "" << "CashFlows_";
+    QTest::newRow("date format") << "NewInExp" << "yyyy-MM-dd HH:mm:ss" << "" << "yyyy-MM-dd HH:mm:ss";
+    QTest::newRow("log line") << "Logfile" << "%1 :------->exit" << "MainWindow" << "MainWindow :------->exit";
+    // Plain English stays itself.
+    QTest::newRow("plain") << "BookSession" << "Read-only book" << "" << "Read-only book";
+}
+
+void TestTranslation::englishMendsTheSourceTexts()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, arg);
+    QFETCH(QString, expected);
+    EnglishTexts english;
+    QVERIFY(english.loaded);
+    QString text = QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData());
+    if (!arg.isEmpty())
+        text = text.arg(arg);
+    QCOMPARE(text, expected);
+}
+
+void TestTranslation::mainWindowInEnglish()
+{
+    EnglishTexts english;
+    QVERIFY(english.loaded);
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    QCOMPARE(w.actionQuit->text(), QStringLiteral("&Quit"));
+    QCOMPARE(w.rBtn_bymoonth->text(), QStringLiteral("Monthly"));
+    QCOMPARE(w.actionClear_Transaction->text(), QStringLiteral("Clear All Transactions"));
+    QCOMPARE(w.actionAdd_Transaction->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N));
+    // One plural form per count.
+    const char *changed = "The record of %1 was not changed; %n new record(s) added";
+    QCOMPARE(MainWindow::tr(changed, nullptr, 1).arg(QStringLiteral("Purse")),
+             QStringLiteral("The record of Purse was not changed; 1 new record added"));
+    QCOMPARE(MainWindow::tr(changed, nullptr, 3).arg(QStringLiteral("Purse")),
+             QStringLiteral("The record of Purse was not changed; 3 new records added"));
+}
+
+// The English texts call the program by the name the README gives it, and
+// by no other.
+void TestTranslation::productNamedOneWay()
+{
+    QFile readme(QFINDTESTDATA("../README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString name = QString::fromUtf8(readme.readLine()).mid(2).trimmed();
+    QCOMPARE(name, QStringLiteral("Vek Personal Radired Plan"));
+
+    QFile file(QFINDTESTDATA("../resources/translations/Vek_Zuvudiz_en.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression variant(QStringLiteral("Financial Plan|Vek (?!Personal Radired Plan)"));
+    QXmlStreamReader xml(&file);
+    int naming = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != QLatin1String("translation"))
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        QVERIFY2(!variant.match(text).hasMatch(), qPrintable(text));
+        naming += text.contains(name) ? 1 : 0;
+    }
+    QVERIFY(!xml.hasError());
+    // Window title, About, the wizard's welcome.
+    QVERIFY(naming >= 3);
 }
 
 QTEST_MAIN(TestTranslation)

@@ -767,13 +767,8 @@ void TestWizard::aboutIsNonModalAndRepeatable()
         QVERIFY(!about->isModal());
         QCOMPARE(about->windowModality(), Qt::NonModal);
         QCOMPARE(about->windowTitle(), QString("About"));
-        QCOMPARE(about->label_name->text(),
-                 QString("<b><font color = #aa0000>Vek Personal Radired Plan  2010.01</b></font>"));
-        const QString desc = about->label_Desc->text();
-        QVERIFY(desc.startsWith("Base on  Qt " QT_VERSION_STR "  \n\nBuilt on    2010-01-20  15:58:11\n\n"
-                                "Built Version   0.0.7.4 \n\n"));
-        QVERIFY(desc.endsWith("\n\nVek Personal Radired Plan is a cross-platform internationalization of the "
-                              "personal Radired management software.\n"));
+        // Its texts are checked in tst_about.
+        QVERIFY(about->label_name->text().contains("Vek Personal Radired Plan"));
         QVERIFY(!about->label_Logo->pixmap().isNull());
     }
     // The main window still takes input while the boxes are open.

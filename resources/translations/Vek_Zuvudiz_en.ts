@@ -1,0 +1,3566 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AbountDialog</name>
+    <message>
+        <source>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://www.vekplan.org/&quot;&gt;https://www.vekplan.org/&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://www.vekplan.org/&quot;&gt;https://www.vekplan.org/&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan  %1&lt;/b&gt;&lt;/font&gt;</source>
+        <translation>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan %1&lt;/font&gt;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version %1, built on %2 with Qt %3.
+
+Copyright (C) 2010-%4 the Vek Personal Radired Plan authors.
+
+Vek Personal Radired Plan keeps the books of a person or a household: cash, bank and card accounts, income and expenses, loans and reports.
+</source>
+        <translation>Version %1, built on %2 with Qt %3.
+
+Copyright (C) 2010-%4 the Vek Personal Radired Plan authors.
+
+Vek Personal Radired Plan keeps the books of a person or a household: cash, bank and card accounts, income and expenses, loans and reports.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Audit</name>
+    <message>
+        <source>Verification of account</source>
+        <translation>Account Verification</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Current Balance  0</source>
+        <translation>Current Balance: 0</translation>
+    </message>
+    <message>
+        <source>Available Balance</source>
+        <translation>Actual Balance</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;The difference is recorded as income or expense&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Save and Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Do not adjust the Debit and Credit Account</source>
+        <translation>Debit and credit accounts are not adjusted</translation>
+    </message>
+    <message>
+        <source>Current Balance  %1</source>
+        <translation>Current Balance: %1</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+The available balance is empty!</source>
+        <translation>
+The actual balance is empty!</translation>
+    </message>
+    <message>
+        <source>
+Must specify the account!</source>
+        <translation>
+Please choose an account!</translation>
+    </message>
+    <message>
+        <source>Balance Adjustment</source>
+        <translation>Balance Adjustment</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>Bank</name>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>Bank Name</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bank Address</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Image format must be PNG, size must be 1:1.</source>
+        <translation>The image must be a square PNG file (1:1).</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Save and Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Organization Logo</source>
+        <translation>Bank Logo</translation>
+    </message>
+    <message>
+        <source>Logo file(*.png)</source>
+        <translation>Logo file (*.png)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+Bank Name input field is empty!</source>
+        <translation>
+The bank name is empty!</translation>
+    </message>
+    <message>
+        <source>
+Bank address input field is empty!</source>
+        <translation>
+The bank address is empty!</translation>
+    </message>
+</context>
+<context>
+    <name>BookBackup</name>
+    <message>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>the book is busy</source>
+        <translation>the book is busy</translation>
+    </message>
+    <message>
+        <source>the backup file could not be closed</source>
+        <translation>the backup file could not be closed</translation>
+    </message>
+    <message>
+        <source>The backup folder %1 cannot be created.</source>
+        <translation>The backup folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation>The backup %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: the finished copy cannot be renamed.</source>
+        <translation>The backup %1 could not be written: the finished copy cannot be renamed.</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be copied to %2.</source>
+        <translation>The book %1 could not be copied to %2.</translation>
+    </message>
+    <message>
+        <source>The book %1 is not open.</source>
+        <translation>The book %1 is not open.</translation>
+    </message>
+    <message>
+        <source>%1: the file does not exist</source>
+        <translation>%1: the file does not exist</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: the file is empty</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>The book %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a book</source>
+        <translation>%1: the file is not a book</translation>
+    </message>
+    <message>
+        <source>The backup %1 does not pass the check: %2</source>
+        <translation>The backup %1 does not pass the check: %2</translation>
+    </message>
+    <message>
+        <source>Nothing was restored. %1</source>
+        <translation>Nothing was restored. %1</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the current book could not be saved first. %1</source>
+        <translation>Nothing was restored: the current book could not be saved first. %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 cannot be read.</source>
+        <translation>The backup %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the book %1 cannot be written.</source>
+        <translation>Nothing was restored: the book %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: the copy to %1 failed.</source>
+        <translation>Nothing was restored: the copy to %1 failed.</translation>
+    </message>
+</context>
+<context>
+    <name>BookLock</name>
+    <message>
+        <source>an unknown process</source>
+        <translation>an unknown process</translation>
+    </message>
+    <message>
+        <source>process %1 (%2) on %3</source>
+        <translation>process %1 (%2) on %3</translation>
+    </message>
+    <message>
+        <source>The book %1 is open in %2.</source>
+        <translation>The book %1 is open in %2.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created: no permission.</source>
+        <translation>The lock file %1 cannot be created: no permission.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created.</source>
+        <translation>The lock file %1 cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>BookSafety</name>
+    <message>
+        <source>%1: the file does not exist</source>
+        <translation>%1: the file does not exist</translation>
+    </message>
+    <message>
+        <source>%1: not a file</source>
+        <translation>%1: not a file</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: the file is empty</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be read</source>
+        <translation>%1: the file cannot be read</translation>
+    </message>
+    <message>
+        <source>the book is busy: %1</source>
+        <translation>the book is busy: %1</translation>
+    </message>
+    <message>
+        <source>%1: a change was interrupted; opening the book in the program completes its recovery</source>
+        <translation>%1: a change was interrupted; opening the book in the program completes its recovery</translation>
+    </message>
+    <message>
+        <source>table %1 row %2: no row %3 for its foreign key</source>
+        <translation>table %1 row %2: no row %3 for its foreign key</translation>
+    </message>
+    <message>
+        <source>%1: the file is not a book</source>
+        <translation>%1: the file is not a book</translation>
+    </message>
+</context>
+<context>
+    <name>BookSession</name>
+    <message>
+        <source> [read-only]</source>
+        <translation> [read-only]</translation>
+    </message>
+    <message>
+        <source>%1
+
+Only one program at a time may change a book. Open it read-only?</source>
+        <translation>%1
+
+Only one program at a time may change a book. Open it read-only?</translation>
+    </message>
+    <message>
+        <source>%1
+
+The book cannot be changed. Open it read-only?</source>
+        <translation>%1
+
+The book cannot be changed. Open it read-only?</translation>
+    </message>
+    <message>
+        <source>Book in use</source>
+        <translation>Book in use</translation>
+    </message>
+    <message>
+        <source>The book %1 or its folder cannot be written. Open it read-only?</source>
+        <translation>The book %1 or its folder cannot be written. Open it read-only?</translation>
+    </message>
+    <message>
+        <source>The book %1 is busy in another program; try again in a moment.
+%2</source>
+        <translation>The book %1 is busy in another program; try again in a moment.
+%2</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check:
+%2
+
+Restore the newest backup that passes the check (Yes), open the book read-only (No), or cancel?</source>
+        <translation>The book %1 did not pass the integrity check:
+%2
+
+Restore the newest backup that passes the check (Yes), open the book read-only (No), or cancel?</translation>
+    </message>
+    <message>
+        <source>Check Book</source>
+        <translation>Check Book</translation>
+    </message>
+    <message>
+        <source>Read-only book</source>
+        <translation>Read-only book</translation>
+    </message>
+    <message>
+        <source>The book %1 is open read-only: nothing can be changed.</source>
+        <translation>The book %1 is open read-only: nothing can be changed.</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist (a drive or folder that is missing).</source>
+        <translation>the folder %1 does not exist (a drive or folder that is missing).</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a book file.</source>
+        <translation>it is a folder, not a book file.</translation>
+    </message>
+    <message>
+        <source>the file can not be read (no permission).</source>
+        <translation>the file cannot be read (no permission).</translation>
+    </message>
+    <message>
+        <source>No backup before the first change: %1</source>
+        <translation>No backup before the first change: %1</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restore from Backup</translation>
+    </message>
+    <message>
+        <source>The backup of %1 was restored.</source>
+        <translation>The backup of %1 was restored.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1 that passes the check.</source>
+        <translation>There is no backup of %1 that passes the check.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The account name is empty.</source>
+        <translation>The account name is empty.</translation>
+    </message>
+    <message>
+        <source>The account name can not start with a digit.</source>
+        <translation>The account name cannot start with a digit.</translation>
+    </message>
+    <message>
+        <source>The account name can not start with &quot;_&quot;: the account tree uses it to mark groups.</source>
+        <translation>The account name cannot start with &quot;_&quot;: the account tree uses it to mark groups.</translation>
+    </message>
+    <message>
+        <source>The account name is reserved for the book itself.</source>
+        <translation>The account name is reserved for the book itself.</translation>
+    </message>
+    <message>
+        <source>An account or table of that name already exists.</source>
+        <translation>An account or table of that name already exists.</translation>
+    </message>
+    <message>
+        <source>New Account command failedd:%1</source>
+        <translation>Creating the account failed: %1</translation>
+    </message>
+    <message>
+        <source>Rename the data sheet did not complete</source>
+        <translation>Renaming the account table did not complete</translation>
+    </message>
+    <message>
+        <source>account properties  update command failedd:%1</source>
+        <translation>Updating the account properties failed: %1</translation>
+    </message>
+    <message>
+        <source>Rename the data sheet was completed but did not update the account properties of the corresponding account name</source>
+        <translation>The account table was renamed, but the properties of the account were not updated</translation>
+    </message>
+    <message>
+        <source>Rename the data sheet to complete and update the account properties  of the corresponding account name</source>
+        <translation>The account table was renamed and the properties of the account were updated</translation>
+    </message>
+    <message>
+        <source>account name is NULL</source>
+        <translation>The account name is empty</translation>
+    </message>
+    <message>
+        <source>dected account is exist command failed:%1</source>
+        <translation>Checking whether the account exists failed: %1</translation>
+    </message>
+    <message>
+        <source>%1 account no exist</source>
+        <translation>The account %1 does not exist</translation>
+    </message>
+    <message>
+        <source>get account ID command failed:%1</source>
+        <translation>Reading the account ID failed: %1</translation>
+    </message>
+    <message>
+        <source>get account last ID command failed:%1</source>
+        <translation>Reading the last account ID failed: %1</translation>
+    </message>
+    <message>
+        <source>get account owner ID error--&gt;: %1</source>
+        <translation>Reading the ID of the account owner failed: %1</translation>
+    </message>
+    <message>
+        <source>get account owner error--&gt;: %1</source>
+        <translation>Reading the account owner failed: %1</translation>
+    </message>
+    <message>
+        <source>Get account attribute information failedd:%1</source>
+        <translation>Reading the account properties failed: %1</translation>
+    </message>
+    <message>
+        <source>failedd to obtain property</source>
+        <translation>Reading the account properties failed</translation>
+    </message>
+    <message>
+        <source>Books attribute update command failedd:%1</source>
+        <translation>Updating the account properties in the book failed: %1</translation>
+    </message>
+    <message>
+        <source>Initial amount of %1 not changed: %2</source>
+        <translation>The initial amount of %1 was not changed: %2</translation>
+    </message>
+    <message>
+        <source>the account has no properties.</source>
+        <translation>the account has no properties.</translation>
+    </message>
+    <message>
+        <source>a debit and credit account has no initial amount.</source>
+        <translation>a debit and credit account has no initial amount.</translation>
+    </message>
+    <message>
+        <source>the book can not be written.</source>
+        <translation>the book cannot be written.</translation>
+    </message>
+    <message>
+        <source>Initial amount command failedd:%1</source>
+        <translation>Changing the initial amount failed: %1</translation>
+    </message>
+    <message>
+        <source>the account&apos;s records can not be read.</source>
+        <translation>the account&apos;s records cannot be read.</translation>
+    </message>
+    <message>
+        <source>the account has no opening record of its own (it was opened from another account or without one); change its opening record in the ledger instead.</source>
+        <translation>the account has no opening record of its own (it was opened from another account or without one); change its opening record in the ledger instead.</translation>
+    </message>
+    <message>
+        <source>the opening record can not be written.</source>
+        <translation>the opening record cannot be written.</translation>
+    </message>
+    <message>
+        <source>the account properties can not be written.</source>
+        <translation>the account properties cannot be written.</translation>
+    </message>
+    <message>
+        <source>no such account</source>
+        <translation>no such account</translation>
+    </message>
+    <message>
+        <source>account:%1 error:%2</source>
+        <translation>Account %1: error: %2</translation>
+    </message>
+    <message>
+        <source>account :%1 bal:%2</source>
+        <translation>Account %1: balance %2</translation>
+    </message>
+    <message>
+        <source>Account the balance of the property and the last date of update failedd</source>
+        <translation>Updating the balance and the date of the last record in the account properties failed</translation>
+    </message>
+    <message>
+        <source>account:%1 balance %2 is not a number</source>
+        <translation>Account %1: the balance %2 is not a number</translation>
+    </message>
+    <message>
+        <source>Add a category of income type failedd:%1</source>
+        <translation>Adding an income category failed: %1</translation>
+    </message>
+    <message>
+        <source>Add a category of income type of insert record failedd:%1</source>
+        <translation>Inserting the income category failed: %1</translation>
+    </message>
+    <message>
+        <source>Add a category type of expenditure failedd:%1</source>
+        <translation>Adding an expense category failed: %1</translation>
+    </message>
+    <message>
+        <source>Add a category type of expenditure item ID of income after the move failedd:%1</source>
+        <translation>Adding an expense category: moving the income categories failed: %1</translation>
+    </message>
+    <message>
+        <source>Add a category type of expenditure insert record failedd:%1</source>
+        <translation>Inserting the expense category failed: %1</translation>
+    </message>
+    <message>
+        <source>Add a category subordinate type failedd:%1</source>
+        <translation>Adding a subcategory failed: %1</translation>
+    </message>
+    <message>
+        <source>Add a category subordinate type of insert records failedd:%1</source>
+        <translation>Inserting the subcategory failed: %1</translation>
+    </message>
+    <message>
+        <source>Repair category information failedd:%1</source>
+        <translation>Changing the category failed: %1</translation>
+    </message>
+    <message>
+        <source>Update categories failedd:%1</source>
+        <translation>Updating the categories failed: %1</translation>
+    </message>
+    <message>
+        <source>Access to categories of information failedd:%1</source>
+        <translation>Reading the categories failed: %1</translation>
+    </message>
+    <message>
+        <source>Get category name failedd:%1</source>
+        <translation>Reading the category name failed: %1</translation>
+    </message>
+    <message>
+        <source>Count the uses of a category failedd:%1</source>
+        <translation>Counting the uses of a category failed: %1</translation>
+    </message>
+    <message>
+        <source>Remove category %1 refused: it is a system built-in category</source>
+        <translation>Removing category %1 refused: it is a built-in system category</translation>
+    </message>
+    <message>
+        <source>Remove category %1 refused: %2 records and %3 subcategories use it</source>
+        <translation>Removing category %1 refused: %2 records and %3 subcategories use it</translation>
+    </message>
+    <message>
+        <source>Remove category failedd:%1</source>
+        <translation>Removing the category failed: %1</translation>
+    </message>
+    <message>
+        <source>get category id list error: %1</source>
+        <translation>Reading the category IDs failed: %1</translation>
+    </message>
+    <message>
+        <source>category id,heri,type get error:--&gt;</source>
+        <translation>Reading the category ID, level and type failed: </translation>
+    </message>
+    <message>
+        <source>get all Category error:: %1 </source>
+        <translation>Reading all categories failed: %1 </translation>
+    </message>
+    <message>
+        <source>get Category error: %1 </source>
+        <translation>Reading the category failed: %1 </translation>
+    </message>
+    <message>
+        <source>you have sucees link lib!</source>
+        <translation>Connected to the database!</translation>
+    </message>
+    <message>
+        <source>
+SQLite&apos;s reason: %1</source>
+        <translation>
+SQLite&apos;s reason: %1</translation>
+    </message>
+    <message>
+        <source>New staff records command failedd:%1</source>
+        <translation>Adding the person failed: %1</translation>
+    </message>
+    <message>
+        <source>Modify the personnel records of instruction failedd:%1</source>
+        <translation>Changing the person failed: %1</translation>
+    </message>
+    <message>
+        <source>Count the accounts of a person failedd:%1</source>
+        <translation>Counting the accounts of a person failed: %1</translation>
+    </message>
+    <message>
+        <source>delete personnel record %1 refused: %2 accounts belong to the person</source>
+        <translation>Deleting person %1 refused: %2 accounts belong to the person</translation>
+    </message>
+    <message>
+        <source>delete personnel record command failed:%1</source>
+        <translation>Deleting the person failed: %1</translation>
+    </message>
+    <message>
+        <source>Back to personnel information failedd:%1</source>
+        <translation>Reading the people failed: %1</translation>
+    </message>
+    <message>
+        <source>New Banking Directive record instruction failedd:%1</source>
+        <translation>Adding the bank failed: %1</translation>
+    </message>
+    <message>
+        <source>Modify the Banking Directive record instruction failedd:%1</source>
+        <translation>Changing the bank failed: %1</translation>
+    </message>
+    <message>
+        <source>Count the accounts of a bank failedd:%1</source>
+        <translation>Counting the accounts of a bank failed: %1</translation>
+    </message>
+    <message>
+        <source>delete bank record %1 refused: %2 accounts use the branch</source>
+        <translation>Deleting bank %1 refused: %2 accounts use the branch</translation>
+    </message>
+    <message>
+        <source>delete bank record command failed:%1</source>
+        <translation>Deleting the bank failed: %1</translation>
+    </message>
+    <message>
+        <source>Back to bank information recording instruction command failedd:%1</source>
+        <translation>Reading the banks failed: %1</translation>
+    </message>
+    <message>
+        <source>get logo ID error: %1 </source>
+        <translation>Reading the logo ID failed: %1 </translation>
+    </message>
+    <message>
+        <source>insert logo error: %1 </source>
+        <translation>Adding the logo failed: %1 </translation>
+    </message>
+    <message>
+        <source>modify logo error: %1 </source>
+        <translation>Changing the logo failed: %1 </translation>
+    </message>
+    <message>
+        <source>read assiang record all information error:%1</source>
+        <translation>Reading the record failed: %1</translation>
+    </message>
+    <message>
+        <source>read buy assiang ID record information error:%1</source>
+        <translation>Reading the purchase details of the record failed: %1</translation>
+    </message>
+    <message>
+        <source>is ready?</source>
+        <translation>ready?</translation>
+    </message>
+    <message>
+        <source>read swipe the card ID information error:%1</source>
+        <translation>Reading the card slip of the record failed: %1</translation>
+    </message>
+    <message>
+        <source>Insert Record function, the parameters of the content is less than zero ... ...</source>
+        <translation>Inserting a record: no fields were given ... ...</translation>
+    </message>
+    <message>
+        <source>Insert record failedd:%1</source>
+        <translation>Inserting the record failed: %1</translation>
+    </message>
+    <message>
+        <source>the amount %1 cannot be held to the cent</source>
+        <translation>the amount %1 cannot be held exactly to the cent</translation>
+    </message>
+    <message>
+        <source>current account:%1 record %2 is linked to %3 record %4, which does not link back: the stale link is ignored and that record is left alone</source>
+        <translation>Account %1: record %2 is linked to %3 record %4, which does not link back: the stale link is ignored and that record is left alone</translation>
+    </message>
+    <message>
+        <source>Insert Record function, the parameters of the content is less than zero ...</source>
+        <translation>Inserting a record: no fields were given ...</translation>
+    </message>
+    <message>
+        <source>current account:%1update %2 record failed</source>
+        <translation>Account %1: updating record %2 failed</translation>
+    </message>
+    <message>
+        <source>account update record failed:%1</source>
+        <translation>Updating the record failed: %1</translation>
+    </message>
+    <message>
+        <source>current account:%1 delete  %2 record failed</source>
+        <translation>Account %1: deleting record %2 failed</translation>
+    </message>
+    <message>
+        <source>delete record  %1 failed:%2</source>
+        <translation>Deleting record %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>clear record failed:%1</source>
+        <translation>Clearing the records failed: %1</translation>
+    </message>
+    <message>
+        <source>How To Buy Get ID command failedd:%1</source>
+        <translation>Reading the ID of the purchase details failed: %1</translation>
+    </message>
+    <message>
+        <source>Purchase method in the table insert records command failedd:%1</source>
+        <translation>Inserting the purchase details failed: %1</translation>
+    </message>
+    <message>
+        <source>Credit card to obtain ID command failedd:%1</source>
+        <translation>Reading the ID of the card slip failed: %1</translation>
+    </message>
+    <message>
+        <source>Credit card records in the table insert command failedd:%1</source>
+        <translation>Inserting the card slip failed: %1</translation>
+    </message>
+    <message>
+        <source>Account property to obtain ID command failedd:%1</source>
+        <translation>Reading the ID of the account properties failed: %1</translation>
+    </message>
+    <message>
+        <source>Account attribute table to insert records command failedd:%1</source>
+        <translation>Inserting the account properties failed: %1</translation>
+    </message>
+    <message>
+        <source>Vek_PurchaseType Update faiile:%1</source>
+        <translation>Vek_PurchaseType: update failed: %1</translation>
+    </message>
+    <message>
+        <source>Vek_SwipeTheCard Update failed:%1</source>
+        <translation>Vek_SwipeTheCard: update failed: %1</translation>
+    </message>
+    <message>
+        <source>dected account is assia buy mode and swipe the card mode error:%1</source>
+        <translation>Checking the purchase details and card slips of the account failed: %1</translation>
+    </message>
+    <message>
+        <source>Transfer function, the parameters of the contents of books is less than zero ... ...</source>
+        <translation>Transfer: the details are incomplete ... ...</translation>
+    </message>
+    <message>
+        <source>In the account can not transfer...</source>
+        <translation>Cannot transfer within the same account...</translation>
+    </message>
+    <message>
+        <source>Transfer amount is refused: %1</source>
+        <translation>The transfer amount was refused: %1</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCheck</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Logfile</name>
+    <message>
+        <source>log file can not open------&gt;error</source>
+        <translation>log file cannot be opened------&gt;error</translation>
+    </message>
+    <message>
+        <source>%1 :-------&gt;exit</source>
+        <translation>%1 :-------&gt;exit</translation>
+    </message>
+    <message>
+        <source>  start......</source>
+        <translation>  start......</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Vek Personal Radired Plan</source>
+        <translation>Vek Personal Radired Plan</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Add Account</source>
+        <translation>Add Account</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Financial Ratio</source>
+        <translation>Financial Ratios</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Bookkeeping</source>
+        <translation>Bookkeeping</translation>
+    </message>
+    <message>
+        <source>Add Transactions</source>
+        <translation>Add Transaction</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Account Properties</source>
+        <translation>Account Properties</translation>
+    </message>
+    <message>
+        <source>Account Name</source>
+        <translation>Account Name</translation>
+    </message>
+    <message>
+        <source>Close Account</source>
+        <translation>Close Account</translation>
+    </message>
+    <message>
+        <source>Account Detail</source>
+        <translation>Account Details</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Account Type</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Exchange Rate</source>
+        <translation>Exchange Rate</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bank Address</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Interest Rate</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Initial amount</source>
+        <translation>Initial Amount</translation>
+    </message>
+    <message>
+        <source>Open Date</source>
+        <translation>Open Date</translation>
+    </message>
+    <message>
+        <source>Last Date</source>
+        <translation>Last Record Date</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Account Group</source>
+        <translation>Account Group</translation>
+    </message>
+    <message>
+        <source>Update Properties</source>
+        <translation>Update Properties</translation>
+    </message>
+    <message>
+        <source>Interface settings</source>
+        <translation>Interface Settings</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Interface Style</translation>
+    </message>
+    <message>
+        <source> Category</source>
+        <translation> Category</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;Balance Sheet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;Balance Sheet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Ｍonthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation>Annual</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Current Ratio</source>
+        <translation>Current Ratio</translation>
+    </message>
+    <message>
+        <source>Total assets:</source>
+        <translation>Total assets:</translation>
+    </message>
+    <message>
+        <source>Annual expenditure:</source>
+        <translation>Annual expenditure:</translation>
+    </message>
+    <message>
+        <source>Current ratio :</source>
+        <translation>Current ratio:</translation>
+    </message>
+    <message>
+        <source>computed from your accounts</source>
+        <translation>computed from your accounts</translation>
+    </message>
+    <message>
+        <source>Total debit:</source>
+        <translation>Total debt:</translation>
+    </message>
+    <message>
+        <source>Annual income:</source>
+        <translation>Annual income:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>New(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Open(&amp;O)</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Import(&amp;I)</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Ctrl+I</source>
+        <translation>Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+N</source>
+        <translation>Ctrl+Shift+N</translation>
+    </message>
+    <message>
+        <source>Find(&amp;F)</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Verification of account</source>
+        <translation>Account Verification</translation>
+    </message>
+    <message>
+        <source>Add Transaction</source>
+        <translation>Add Transaction</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <translation>Ctrl+Alt+N</translation>
+    </message>
+    <message>
+        <source>Modify Transaction</source>
+        <translation>Modify Transaction</translation>
+    </message>
+    <message>
+        <source>Delete Transaction</source>
+        <translation>Delete Transaction</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Clear Transaction</source>
+        <translation>Clear All Transactions</translation>
+    </message>
+    <message>
+        <source>Add Category</source>
+        <translation>Add Category</translation>
+    </message>
+    <message>
+        <source>Modify Category</source>
+        <translation>Modify Category</translation>
+    </message>
+    <message>
+        <source>Remove Category</source>
+        <translation>Remove Category</translation>
+    </message>
+    <message>
+        <source>Add Person</source>
+        <translation>Add Person</translation>
+    </message>
+    <message>
+        <source>Modify Person</source>
+        <translation>Modify Person</translation>
+    </message>
+    <message>
+        <source>Remove Person</source>
+        <translation>Remove Person</translation>
+    </message>
+    <message>
+        <source>Add Bank</source>
+        <translation>Add Bank</translation>
+    </message>
+    <message>
+        <source>Modify Bank</source>
+        <translation>Modify Bank</translation>
+    </message>
+    <message>
+        <source>Remove Bank</source>
+        <translation>Remove Bank</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Translate it</source>
+        <translation>Help Translate</translation>
+    </message>
+    <message>
+        <source>About Vek Personal Radired Plan</source>
+        <translation>About Vek Personal Radired Plan</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>About Qt</translation>
+    </message>
+    <message>
+        <source>Balance Sheet</source>
+        <translation>Balance Sheet</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Liabilities</source>
+        <translation>Liabilities</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Net Worth</source>
+        <translation>Net Worth</translation>
+    </message>
+    <message>
+        <source>Total Assets</source>
+        <translation>Total Assets</translation>
+    </message>
+    <message>
+        <source>Total Liabilities</source>
+        <translation>Total Liabilities</translation>
+    </message>
+    <message>
+        <source>                     Month</source>
+        <translation>                     Month</translation>
+    </message>
+    <message>
+        <source>                  Quarterly</source>
+        <translation>                  Quarter</translation>
+    </message>
+    <message>
+        <source>                  Annual</source>
+        <translation>                  Year</translation>
+    </message>
+    <message>
+        <source>
+            Category</source>
+        <translation>
+            Category</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>First Quarter</source>
+        <translation>First Quarter</translation>
+    </message>
+    <message>
+        <source>Second Quarter</source>
+        <translation>Second Quarter</translation>
+    </message>
+    <message>
+        <source>Third Quater</source>
+        <translation>Third Quarter</translation>
+    </message>
+    <message>
+        <source>Fourth Quater</source>
+        <translation>Fourth Quarter</translation>
+    </message>
+    <message>
+        <source>%1 Year</source>
+        <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>All Year</source>
+        <translation>Whole Year</translation>
+    </message>
+    <message>
+        <source>Opening balances</source>
+        <translation>Opening balances</translation>
+    </message>
+    <message>
+        <source>Transfers between accounts</source>
+        <translation>Transfers between accounts</translation>
+    </message>
+    <message>
+        <source>Credit card repayments</source>
+        <translation>Credit card repayments</translation>
+    </message>
+    <message>
+        <source>Loans lent and collected</source>
+        <translation>Loans lent and collected</translation>
+    </message>
+    <message>
+        <source>Loans borrowed and repaid</source>
+        <translation>Loans borrowed and repaid</translation>
+    </message>
+    <message>
+        <source>accname is empty</source>
+        <translation>The account name is empty</translation>
+    </message>
+    <message>
+        <source>category id action heriar get error</source>
+        <translation>Reading the category ID and level failed</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total income</translation>
+    </message>
+    <message>
+        <source>Total expense</source>
+        <translation>Total expense</translation>
+    </message>
+    <message>
+        <source>Transfers and loans</source>
+        <translation>Transfers and loans</translation>
+    </message>
+    <message>
+        <source>Total transfers and loans</source>
+        <translation>Total transfers and loans</translation>
+    </message>
+    <message>
+        <source>Change in balances</source>
+        <translation>Change in balances</translation>
+    </message>
+    <message>
+        <source>Importing line %1 skipped:%2</source>
+        <translation>Import: line %1 skipped: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Importing data is empty</source>
+        <translation>The import data is empty</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>the line is empty</translation>
+    </message>
+    <message>
+        <source>Importing data content problem:%1 size:%2</source>
+        <translation>Import: faulty line: %1 fields: %2</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 48</source>
+        <translation>%1 fields instead of 48</translation>
+    </message>
+    <message>
+        <source>Inserting data problem:%1</source>
+        <translation>Inserting the data failed: %1</translation>
+    </message>
+    <message>
+        <source>the book has no category &quot;%1&quot;</source>
+        <translation>the book has no category &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the category &quot;%1&quot; could not be looked up</source>
+        <translation>the category &quot;%1&quot; could not be looked up</translation>
+    </message>
+    <message>
+        <source>Importing data refused, line %1 is not UTF-8 text</source>
+        <translation>Import refused: line %1 is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Importing data could not read the file again:%1</source>
+        <translation>The import could not read the file again: %1</translation>
+    </message>
+    <message>
+        <source>the book could not be written</source>
+        <translation>the book could not be written</translation>
+    </message>
+    <message>
+        <source>Importing data stopped at line %1, the book kept none of it:%2</source>
+        <translation>The import stopped at line %1; the book kept none of it: %2</translation>
+    </message>
+    <message>
+        <source>Importing data could not be committed:%1</source>
+        <translation>The imported data could not be committed: %1</translation>
+    </message>
+    <message>
+        <source>show account data:</source>
+        <translation>Show account data:</translation>
+    </message>
+    <message>
+        <source>account group:</source>
+        <translation>Account group:</translation>
+    </message>
+    <message>
+        <source>Annual Returns</source>
+        <translation>Annual Report</translation>
+    </message>
+    <message>
+        <source>Debt to Income ratio</source>
+        <translation>Debt-to-income ratio</translation>
+    </message>
+    <message>
+        <source>Asset liability ratio</source>
+        <translation>Asset-liability ratio</translation>
+    </message>
+    <message>
+        <source>Current ratio</source>
+        <translation>Current ratio</translation>
+    </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation>%1, in %2</translation>
+    </message>
+    <message>
+        <source>Year Cash Flow Account</source>
+        <translation> Cash Account</translation>
+    </message>
+    <message>
+        <source>Myself</source>
+        <translation>Myself</translation>
+    </message>
+    <message>
+        <source>Wife</source>
+        <translation>Wife</translation>
+    </message>
+    <message>
+        <source>Colleague</source>
+        <translation>Colleague</translation>
+    </message>
+    <message>
+        <source>CashFlows_</source>
+        <translation>CashFlows_</translation>
+    </message>
+    <message>
+        <source>New book</source>
+        <translation>New book</translation>
+    </message>
+    <message>
+        <source>
+The file already holds a book, please choose another name for the new book!</source>
+        <translation>
+The file already holds a book, please choose another name for the new book!</translation>
+    </message>
+    <message>
+        <source>
+New book documents problems, please submit your question to the author!</source>
+        <translation>
+The new book could not be created. Please report the problem to the authors!</translation>
+    </message>
+    <message>
+        <source>The new book could not be set up, nothing was written: %1</source>
+        <translation>The new book could not be set up, nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>
+Open the book file problems, please submit your question to the author!</source>
+        <translation>
+The book file could not be opened. Please report the problem to the authors!</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no book, it was not opened</source>
+        <translation>The file %1 holds no book, it was not opened</translation>
+    </message>
+    <message>
+        <source>Open book</source>
+        <translation>Open Book</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+This year there is no corresponding cash account, the system will create the year&apos;s cash account...</source>
+        <translation>
+There is no cash account for this year yet; the program will create it now...</translation>
+    </message>
+    <message>
+        <source>The cash account %1 could not be created</source>
+        <translation>The cash account %1 could not be created</translation>
+    </message>
+    <message>
+        <source>mailto:feedback@vekplan.org?subject=Questions or suggestions&amp;body=Feedback questions or suggestions, thank you for your support!</source>
+        <translation>mailto:feedback@vekplan.org?subject=Questions or suggestions&amp;body=Your questions or suggestions. Thank you for your support!</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>
+Need to select account to import the data!</source>
+        <translation>
+Please choose the account to import the data into!</translation>
+    </message>
+    <message>
+        <source>
+Open the book text file error!</source>
+        <translation>
+The text file could not be opened!</translation>
+    </message>
+    <message>
+        <source>Importing data failed</source>
+        <translation>The import failed</translation>
+    </message>
+    <message>
+        <source>Import Data</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>
+Line %1 of the file is not UTF-8 text, nothing was imported!
+Save the file as UTF-8 text and import it again.</source>
+        <translation>
+Line %1 of the file is not UTF-8 text, nothing was imported!
+Save the file as UTF-8 text and import it again.</translation>
+    </message>
+    <message>
+        <source>
+The book could not be written at line %1 (%2), nothing was imported!</source>
+        <translation>
+The book could not be written at line %1 (%2), nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Importing data to complete ...</source>
+        <translation>Import completed ...</translation>
+    </message>
+    <message>
+        <source>
+The imported records could not be saved (%1), nothing was imported!</source>
+        <translation>
+The imported records could not be saved (%1), nothing was imported!</translation>
+    </message>
+    <message>
+        <source>
+Imported %1 lines, skipped %2 lines.</source>
+        <translation>
+Imported %1 lines, skipped %2 lines.</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more.</source>
+        <translation>
+... and %1 more.</translation>
+    </message>
+    <message>
+        <source>
+The file debug.log names each skipped line.</source>
+        <translation>
+The file debug.log names each skipped line.</translation>
+    </message>
+    <message>
+        <source>No owner</source>
+        <translation>No owner</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>
+Update Account Properties failed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The account properties could not be updated!
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>
+Update Account name failed! 
+%1</source>
+        <translation>
+The account name could not be changed! 
+%1</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Credit Limit</translation>
+    </message>
+    <message>
+        <source>Initial Amount</source>
+        <translation>Initial Amount</translation>
+    </message>
+    <message>
+        <source>
+The initial amount can not be changed: %1</source>
+        <translation>
+The initial amount cannot be changed: %1</translation>
+    </message>
+    <message>
+        <source>
+Update Account name failed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The account name could not be changed!
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>
+Update account balances failed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The account balances could not be updated!
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>Your accounts are kept in several currencies (%1); their amounts are not added into one figure.</source>
+        <translation>Your accounts are kept in several currencies (%1); their amounts are not added into one figure.</translation>
+    </message>
+    <message>
+        <source>The two amounts are in different currencies (%1 and %2): no ratio can be formed.</source>
+        <translation>The two amounts are in different currencies (%1 and %2): no ratio can be formed.</translation>
+    </message>
+    <message>
+        <source>Last year&apos;s cash flow accounts</source>
+        <translation>Last year&apos;s cash accounts</translation>
+    </message>
+    <message>
+        <source>Select Account</source>
+        <translation>Select Accounts</translation>
+    </message>
+    <message>
+        <source>
+Did not select any account will not be of statistical ...</source>
+        <translation>
+No account was selected, so there are no statistics ...</translation>
+    </message>
+    <message>
+        <source>This calculation requires two sources of data: Total assets and last year&apos;s cash flow statement</source>
+        <translation>This calculation needs two sources of data: your total assets and last year&apos;s cash accounts</translation>
+    </message>
+    <message>
+        <source>If there is no cash flow last year&apos;s accounts, enter last year&apos;s total expenditure in the &lt;Annual Expenditure&gt; text box. If you have cash flow last year&apos;s accounts, leave the box empty: the expenditure is then computed from the accounts you choose.</source>
+        <translation>If you have no cash accounts for last year, enter last year&apos;s total expenditure in the &lt;Annual expenditure&gt; box. If you have them, leave the box empty: the expenditure is then computed from the accounts you choose.</translation>
+    </message>
+    <message>
+        <source>This calculation requires:Debit and Credit account.</source>
+        <translation>This calculation needs your debit and credit accounts.</translation>
+    </message>
+    <message>
+        <source>If there is no Debit and Credit accounts, enter your total debit in the &lt;Total debit&gt; text box. If you have Debit and Credit accounts, leave the box empty: the debit is then computed from your accounts.</source>
+        <translation>If you have no debit and credit accounts, enter your total debt in the &lt;Total debt&gt; box. If you have them, leave the box empty: the debt is then computed from your accounts.</translation>
+    </message>
+    <message>
+        <source>Asset liability ratio :</source>
+        <translation>Asset-liability ratio:</translation>
+    </message>
+    <message>
+        <source>This calculation requires:last year&apos;s cash flow statement.</source>
+        <translation>This calculation needs last year&apos;s cash accounts.</translation>
+    </message>
+    <message>
+        <source>If there is no cash flow last year&apos;s accounts, enter last year&apos;s total income in the &lt;Annual income&gt; text box. If you have cash flow last year&apos;s accounts, leave the box empty: the income is then computed from the accounts you choose.</source>
+        <translation>If you have no cash accounts for last year, enter last year&apos;s total income in the &lt;Annual income&gt; box. If you have them, leave the box empty: the income is then computed from the accounts you choose.</translation>
+    </message>
+    <message>
+        <source>Debt to Income ratio:</source>
+        <translation>Debt-to-income ratio:</translation>
+    </message>
+    <message>
+        <source>Start calculating your total assets(Does not include funds of  Debit and Credit accounts)...</source>
+        <translation>Calculating your total assets (without debit and credit accounts)...</translation>
+    </message>
+    <message>
+        <source>Calculate last year&apos;s cash flow statement ...</source>
+        <translation>Calculating last year&apos;s cash accounts ...</translation>
+    </message>
+    <message>
+        <source>Annual expenditure</source>
+        <translation>Annual expenditure</translation>
+    </message>
+    <message>
+        <source>The annual expenditure is 0, so the current ratio can not be calculated. Enter last year&apos;s total expenditure in the &lt;Annual Expenditure&gt; text box, or record last year&apos;s expenses in your accounts and leave the box empty.</source>
+        <translation>The annual expenditure is 0, so the current ratio cannot be calculated. Enter last year&apos;s total expenditure in the &lt;Annual expenditure&gt; box, or record last year&apos;s expenses in your accounts and leave the box empty.</translation>
+    </message>
+    <message>
+        <source>Your liquid assets can afford the cost of %1 months,The data is only for reference!</source>
+        <translation>Your liquid assets cover the expenses of %1 months. The figure is only a guide!</translation>
+    </message>
+    <message>
+        <source> (Month)</source>
+        <translation> (months)</translation>
+    </message>
+    <message>
+        <source>Calculate total debit ...</source>
+        <translation>Calculating the total debt ...</translation>
+    </message>
+    <message>
+        <source>Total debit</source>
+        <translation>Total debt</translation>
+    </message>
+    <message>
+        <source>The total assets are 0, so the asset liability ratio can not be calculated. Record the balances of your cash, passbook, bank card or other accounts first.</source>
+        <translation>The total assets are 0, so the asset-liability ratio cannot be calculated. Record the balances of your cash, passbook, bank card or other accounts first.</translation>
+    </message>
+    <message>
+        <source>This value is smaller the better, I hope you at a later date where the value decreased. This also means that every dollar you have %1 debt</source>
+        <translation>The smaller this value, the better; may it go down over time. It means that each unit of your assets carries %1 of debt.</translation>
+    </message>
+    <message>
+        <source>Start calculating your total debit...</source>
+        <translation>Calculating your total debt...</translation>
+    </message>
+    <message>
+        <source>Calculate Annual Income ...</source>
+        <translation>Calculating the annual income ...</translation>
+    </message>
+    <message>
+        <source>Annual income</source>
+        <translation>Annual income</translation>
+    </message>
+    <message>
+        <source>The annual income is 0, so the debt to income ratio can not be calculated. Enter last year&apos;s total income in the &lt;Annual income&gt; text box, or record last year&apos;s income in your accounts and leave the box empty.</source>
+        <translation>The annual income is 0, so the debt-to-income ratio cannot be calculated. Enter last year&apos;s total income in the &lt;Annual income&gt; box, or record last year&apos;s income in your accounts and leave the box empty.</translation>
+    </message>
+    <message>
+        <source>Ratio is less than 0.3 means that your income enough to repay. When necessary, you can afford more debt!</source>
+        <translation>A ratio below 0.3 means that your income is enough to repay your debts. If necessary, you can afford more debt!</translation>
+    </message>
+    <message>
+        <source>Ratio greater than 0.3 means that your ability to repay debt less!</source>
+        <translation>A ratio above 0.3 means that your ability to repay debts is limited!</translation>
+    </message>
+    <message>
+        <source>Check Book</source>
+        <translation>Check Book</translation>
+    </message>
+    <message>
+        <source>Restore from Backup...</source>
+        <translation>Restore from Backup...</translation>
+    </message>
+    <message>
+        <source>The book %1 passed the integrity check.</source>
+        <translation>The book %1 passed the integrity check.</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check:
+%2</source>
+        <translation>The book %1 did not pass the integrity check:
+%2</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored; the book as it was is in %2.</source>
+        <translation>The backup %1 was restored; the book as it was is in %2.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restore from Backup</translation>
+    </message>
+    <message>
+        <source>
+The book could not be read or changed! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The book could not be read or changed!
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>
+The account could not be created! 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The account could not be created!
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>Add Open Account Records</source>
+        <translation>Opening Record</translation>
+    </message>
+    <message>
+        <source>
+The account could not be created: the source of funds %1 does not exist.</source>
+        <translation>
+The account could not be created: the source of funds %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>
+The account could not be created: a debit and credit account can not be the source of funds.</source>
+        <translation>
+The account could not be created: a debit and credit account cannot be the source of funds.</translation>
+    </message>
+    <message>
+        <source>add account failed</source>
+        <translation>Adding the account failed</translation>
+    </message>
+    <message>
+        <source>add account success</source>
+        <translation>Account added</translation>
+    </message>
+    <message>
+        <source>
+Select the category to modify in the category list first.</source>
+        <translation>
+Select the category to modify in the category list first.</translation>
+    </message>
+    <message>
+        <source>
+Select the category to delete in the category list first.</source>
+        <translation>
+Select the category to delete in the category list first.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>
+Can not delete the system built-in categories</source>
+        <translation>
+The built-in system categories cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Delete Records Tips</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>
+%1 records use this category. Give them another category first (Modify Transaction).</source>
+        <translation>
+%1 records use this category. Give them another category first (Modify Transaction).</translation>
+    </message>
+    <message>
+        <source>
+%1 subcategories belong to this category. Move them to another category first (Modify Category).</source>
+        <translation>
+%1 subcategories belong to this category. Move them to another category first (Modify Category).</translation>
+    </message>
+    <message>
+        <source>
+The category is in use and cannot be deleted.</source>
+        <translation>
+The category is in use and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>
+To confirm the deletion of the Category records?</source>
+        <translation>
+Delete this category?</translation>
+    </message>
+    <message>
+        <source>Add Personnel</source>
+        <translation>Add Person</translation>
+    </message>
+    <message>
+        <source>
+Select the person to modify in the person list first.</source>
+        <translation>
+Select the person to modify in the person list first.</translation>
+    </message>
+    <message>
+        <source>Modify Personnel</source>
+        <translation>Modify Person</translation>
+    </message>
+    <message>
+        <source>
+Select the person to delete in the person list first.</source>
+        <translation>
+Select the person to delete in the person list first.</translation>
+    </message>
+    <message>
+        <source>
+%1 accounts belong to this person, so the person cannot be deleted.
+Choose another owner in their Account Properties first.</source>
+        <translation>
+%1 accounts belong to this person, so the person cannot be deleted.
+Choose another owner in their Account Properties first.</translation>
+    </message>
+    <message>
+        <source>
+To confirm the deletion of the personnel records?</source>
+        <translation>
+Delete this person?</translation>
+    </message>
+    <message>
+        <source>
+Select the bank to modify in the bank list first.</source>
+        <translation>
+Select the bank to modify in the bank list first.</translation>
+    </message>
+    <message>
+        <source>
+Select the bank to delete in the bank list first.</source>
+        <translation>
+Select the bank to delete in the bank list first.</translation>
+    </message>
+    <message>
+        <source>
+%1 accounts use this bank branch, so it cannot be deleted.
+Choose another branch in their Account Properties first.</source>
+        <translation>
+%1 accounts use this bank branch, so it cannot be deleted.
+Choose another branch in their Account Properties first.</translation>
+    </message>
+    <message>
+        <source>
+To confirm the deletion of the Bank records?</source>
+        <translation>
+Delete this bank?</translation>
+    </message>
+    <message>
+        <source>Add a record success</source>
+        <translation>Record added</translation>
+    </message>
+    <message>
+        <source>%1 records added</source>
+        <translation>%1 records added</translation>
+    </message>
+    <message>
+        <source>Failed to add record</source>
+        <translation>The record could not be added</translation>
+    </message>
+    <message>
+        <source>Transfer success ...</source>
+        <translation>Transfer done ...</translation>
+    </message>
+    <message>
+        <source>Transfer failed ...</source>
+        <translation>Transfer failed ...</translation>
+    </message>
+    <message>
+        <source>
+The transfer could not be saved; the book is unchanged.</source>
+        <translation>
+The transfer could not be saved; the book is unchanged.</translation>
+    </message>
+    <message>
+        <source>Transfer Out Acc.  does not exist ...</source>
+        <translation>The source account does not exist ...</translation>
+    </message>
+    <message>
+        <source>Transfer In Acc. does not exist ...</source>
+        <translation>The target account does not exist ...</translation>
+    </message>
+    <message>
+        <source>Modify the record of %1 successful...</source>
+        <translation>The record of %1 was changed...</translation>
+    </message>
+    <message>
+        <source>Modify the record of %1 failed...</source>
+        <translation>Changing the record of %1 failed...</translation>
+    </message>
+    <message numerus="yes">
+        <source>The record of %1 was not changed; %n new record(s) added</source>
+        <translation>
+            <numerusform>The record of %1 was not changed; %n new record added</numerusform>
+            <numerusform>The record of %1 was not changed; %n new records added</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No choice need to modify transaction records</source>
+        <translation>No record is selected to modify</translation>
+    </message>
+    <message>
+        <source>No choice need to modify transaction records...</source>
+        <translation>No record is selected to modify...</translation>
+    </message>
+    <message>
+        <source>
+This will delete all records associated with the transaction records, as well as subsidiary information to confirm to continue?</source>
+        <translation>
+This deletes the record together with its linked records and details. Continue?</translation>
+    </message>
+    <message>
+        <source>Currently does not specify any of you want to delete records, delete operation to give up ...</source>
+        <translation>No record is selected to delete; nothing was deleted ...</translation>
+    </message>
+    <message>
+        <source>table row:%1 ID: %2</source>
+        <translation>table row: %1 ID: %2</translation>
+    </message>
+    <message>
+        <source>
+The record with the purchase method of information, whether associated deletion, or abandon the operation?</source>
+        <translation>
+This record has purchase details. Delete them too, or cancel?</translation>
+    </message>
+    <message>
+        <source>
+This record has included credit card information, whether to remove, or abandon the delete operation?</source>
+        <translation>
+This record has a card slip. Delete it too, or cancel the deletion?</translation>
+    </message>
+    <message>
+        <source>Deleting the record of %1 failed ...</source>
+        <translation>Deleting the record of %1 failed ...</translation>
+    </message>
+    <message>
+        <source>
+The record could not be deleted; the book is unchanged. 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The record could not be deleted; the book is unchanged.
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>Delete the current record ...</source>
+        <translation>Deleting the current record ...</translation>
+    </message>
+    <message>
+        <source>
+This will clear the [</source>
+        <translation>
+This deletes all records of the account [</translation>
+    </message>
+    <message>
+        <source>] accounts for all the records! ! !</source>
+        <translation>]!</translation>
+    </message>
+    <message>
+        <source>Account all the records have been cleared ......</source>
+        <translation>All records of the account were cleared ......</translation>
+    </message>
+    <message>
+        <source>Clear failure ...</source>
+        <translation>Clearing failed ...</translation>
+    </message>
+    <message>
+        <source>
+The records could not be cleared; the account is unchanged. 
+ Please check program directory debug.log for error messages</source>
+        <translation>
+The records could not be cleared; the account is unchanged.
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>Empty record operation to give up ...</source>
+        <translation>Clearing cancelled ...</translation>
+    </message>
+    <message>
+        <source>Abnormal! !</source>
+        <translation>Unexpected error!</translation>
+    </message>
+    <message>
+        <source>Account balances be adjusted ...</source>
+        <translation>The account balance was adjusted ...</translation>
+    </message>
+    <message>
+        <source>Account balance can not adjust...</source>
+        <translation>The account balance cannot be adjusted...</translation>
+    </message>
+    <message>
+        <source>Debit and Credit account type can not adjust the balance...</source>
+        <translation>The balance of a debit and credit account cannot be adjusted...</translation>
+    </message>
+    <message>
+        <source>MainWindow module</source>
+        <translation>MainWindow module</translation>
+    </message>
+    <message>
+        <source>The book file can not be read: %1</source>
+        <translation>The book file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>the file is empty.</translation>
+    </message>
+    <message>
+        <source>the file is a database of something else.</source>
+        <translation>the file is a database of something else.</translation>
+    </message>
+    <message>
+        <source>the file is not a database or can not be read.</source>
+        <translation>the file is not a database or cannot be read.</translation>
+    </message>
+    <message>
+        <source>
+The file %1 holds no book: %2
+The file was left as it is; please open a book or create a new one.</source>
+        <translation>
+The file %1 holds no book: %2
+The file was left as it is; please open a book or create a new one.</translation>
+    </message>
+    <message>
+        <source>into main inital moduel</source>
+        <translation>Initializing the main module</translation>
+    </message>
+    <message>
+        <source>  Configuration file does not exist, create ....</source>
+        <translation>  The configuration file does not exist; creating it ....</translation>
+    </message>
+    <message>
+        <source>  Configuration file exists, read .....</source>
+        <translation>  The configuration file exists; reading it .....</translation>
+    </message>
+    <message>
+        <source>  Configuration file exists, books ineffective, creating books .....</source>
+        <translation>  The configuration file exists, but its book is not valid; creating a book .....</translation>
+    </message>
+    <message>
+        <source>The book %1 can not be reached, it was not opened</source>
+        <translation>The book %1 cannot be reached; it was not opened</translation>
+    </message>
+    <message>
+        <source> Configuration file exists, books ineffective, creating books ....</source>
+        <translation> The configuration file exists, but its book is not valid; creating a book ....</translation>
+    </message>
+    <message>
+        <source> Configuration file exists, books and effective, open the books .....</source>
+        <translation> The configuration file exists and its book is valid; opening the book .....</translation>
+    </message>
+    <message>
+        <source>
+Book files have questions, please submit your question to the author!  
+ re-open a book!</source>
+        <translation>
+The book file has a problem; please report it to the authors!  
+ Open a book again!</translation>
+    </message>
+    <message>
+        <source>Exit the application ...</source>
+        <translation>Exiting the program ...</translation>
+    </message>
+</context>
+<context>
+    <name>Money</name>
+    <message>
+        <source>nothing was entered.</source>
+        <translation>nothing was entered.</translation>
+    </message>
+    <message>
+        <source>enter a plain number such as 1234.56 (digits, an optional minus sign and a point; no letters or grouping signs).</source>
+        <translation>enter a plain number such as 1234.56 (digits, an optional minus sign and a point; no letters or grouping signs).</translation>
+    </message>
+    <message>
+        <source>an amount has at most two decimals (cents).</source>
+        <translation>an amount has at most two decimals (cents).</translation>
+    </message>
+    <message>
+        <source>the amount is larger than the program can hold exactly (at most 1,000,000,000,000.00).</source>
+        <translation>the amount is larger than the program can hold exactly (at most 1,000,000,000,000.00).</translation>
+    </message>
+    <message>
+        <source>the amount must be greater than zero.</source>
+        <translation>the amount must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>enter a whole number, without decimals.</source>
+        <translation>enter a whole number, without decimals.</translation>
+    </message>
+    <message>
+        <source>
+%1: %2</source>
+        <translation>
+%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>NewInExp</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Transaction</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Item Name</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Funder</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Transaction details</source>
+        <translation>Transaction details</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Solid Shop</source>
+        <translation>Physical Shop</translation>
+    </message>
+    <message>
+        <source>Network Shop</source>
+        <translation>Online Shop</translation>
+    </message>
+    <message>
+        <source>Store Information</source>
+        <translation>Shop Details</translation>
+    </message>
+    <message>
+        <source>Shop Name</source>
+        <translation>Shop Name</translation>
+    </message>
+    <message>
+        <source>Shopkeeper</source>
+        <translation>Shopkeeper</translation>
+    </message>
+    <message>
+        <source>Tel</source>
+        <translation>Tel</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Credit rating</source>
+        <translation>Credit rating</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>Attitude</source>
+        <translation>Friendliness</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Business Scope</source>
+        <translation>Range of Goods</translation>
+    </message>
+    <message>
+        <source>Swipe The Card</source>
+        <translation>Card Payment</translation>
+    </message>
+    <message>
+        <source>MerchantName</source>
+        <translation>Merchant Name</translation>
+    </message>
+    <message>
+        <source>TerminalID</source>
+        <translation>Terminal ID</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>MerchantNO</source>
+        <translation>Merchant No.</translation>
+    </message>
+    <message>
+        <source>TransType</source>
+        <translation>Transaction Type</translation>
+    </message>
+    <message>
+        <source>ValidData</source>
+        <translation>Valid Until</translation>
+    </message>
+    <message>
+        <source>ItemNO</source>
+        <translation>Reference No.</translation>
+    </message>
+    <message>
+        <source>SerialNO</source>
+        <translation>Serial No.</translation>
+    </message>
+    <message>
+        <source>BatchNO</source>
+        <translation>Batch No.</translation>
+    </message>
+    <message>
+        <source>AuthNO</source>
+        <translation>Authorization No.</translation>
+    </message>
+    <message>
+        <source>Save and Add</source>
+        <translation>Save and Add</translation>
+    </message>
+    <message>
+        <source>Save and Clolse</source>
+        <translation>Save and Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+transaction insert failed!</source>
+        <translation>
+The transaction could not be saved!</translation>
+    </message>
+    <message>
+        <source>
+ The transaction record update failed!</source>
+        <translation>
+ The transaction could not be changed!</translation>
+    </message>
+    <message>
+        <source>
+ transaction insert failed!</source>
+        <translation>
+ The transaction could not be saved!</translation>
+    </message>
+    <message>
+        <source>
+The transaction details could not be saved, so the change was not saved either; the record is as it was.</source>
+        <translation>
+The transaction details could not be saved, so the change was not saved either; the record is as it was.</translation>
+    </message>
+    <message>
+        <source>
+The Swipe The Card record could not be saved, so the change was not saved either; the record is as it was.</source>
+        <translation>
+The card payment could not be saved, so the change was not saved either; the record is as it was.</translation>
+    </message>
+    <message>
+        <source>
+The transaction details could not be saved, so the transaction was not saved either; nothing was written.</source>
+        <translation>
+The transaction details could not be saved, so the transaction was not saved either; nothing was written.</translation>
+    </message>
+    <message>
+        <source>
+The Swipe The Card record could not be saved, so the transaction was not saved either; nothing was written.</source>
+        <translation>
+The card payment could not be saved, so the transaction was not saved either; nothing was written.</translation>
+    </message>
+    <message>
+        <source>
+ Please check program directory debug.log for error messages</source>
+        <translation>
+ See the file debug.log for the error messages</translation>
+    </message>
+    <message>
+        <source>
+Please select the account in order to correctly add the transaction record!</source>
+        <translation>
+Please choose an account first to add a transaction!</translation>
+    </message>
+    <message>
+        <source>
+The amount is empty!</source>
+        <translation>
+The amount is empty!</translation>
+    </message>
+    <message>
+        <source>
+The Personnel is empty!</source>
+        <translation>
+No person is given!</translation>
+    </message>
+    <message>
+        <source>
+The Unit  is empty!</source>
+        <translation>
+The unit is empty!</translation>
+    </message>
+    <message>
+        <source>The Service Charge is empty!</source>
+        <translation>The service charge is empty!</translation>
+    </message>
+    <message>
+        <source>The Interest Rate is empty!</source>
+        <translation>The interest rate is empty!</translation>
+    </message>
+    <message>
+        <source>
+Please choose the category of the record.</source>
+        <translation>
+Please choose the category of the record.</translation>
+    </message>
+    <message>
+        <source>
+The Item name is empty!</source>
+        <translation>
+The item name is empty!</translation>
+    </message>
+    <message>
+        <source>
+The Trade Code is empty!</source>
+        <translation>
+The trade code is empty!</translation>
+    </message>
+    <message>
+        <source>
+The Receiving Bank is empty!</source>
+        <translation>
+The receiving bank is empty!</translation>
+    </message>
+    <message>
+        <source>
+The Purpose is empty!</source>
+        <translation>
+The purpose is empty!</translation>
+    </message>
+    <message>
+        <source>
+The HostIndex is empty!</source>
+        <translation>
+The host index is empty!</translation>
+    </message>
+    <message>
+        <source>
+The Shop Name is empty!</source>
+        <translation>
+The shop name is empty!</translation>
+    </message>
+    <message>
+        <source>
+The MerchantName is empty!</source>
+        <translation>
+The merchant name is empty!</translation>
+    </message>
+    <message>
+        <source>Capital Source</source>
+        <translation>Source of Funds</translation>
+    </message>
+    <message>
+        <source>Trade Code</source>
+        <translation>Trade Code</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Service Charge</source>
+        <translation>Service Charge</translation>
+    </message>
+    <message>
+        <source>Receiving Bank No.</source>
+        <translation>Receiving Bank No.</translation>
+    </message>
+    <message>
+        <source>HostIndex</source>
+        <translation>Host Index</translation>
+    </message>
+    <message>
+        <source>Transaction No.</source>
+        <translation>Transaction No.</translation>
+    </message>
+    <message>
+        <source>Operator/ATM ID</source>
+        <translation>Operator/ATM ID</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Interest Rate</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>funds from</source>
+        <translation>Funds from</translation>
+    </message>
+    <message>
+        <source>funds to</source>
+        <translation>Funds to</translation>
+    </message>
+    <message>
+        <source>Funds transfer</source>
+        <translation>Funds transfer</translation>
+    </message>
+    <message>
+        <source>Source of funding</source>
+        <translation>Source of funds</translation>
+    </message>
+    <message>
+        <source>Reputation</source>
+        <translation>Reputation</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>save money to</source>
+        <translation>Deposit to </translation>
+    </message>
+    <message>
+        <source>withdraw cash</source>
+        <translation>: cash withdrawal</translation>
+    </message>
+    <message>
+        <source>
+Current account and Debit and Credit account does not have operations!</source>
+        <translation>
+No transaction is possible between this account and a debit and credit account!</translation>
+    </message>
+    <message>
+        <source>
+Capital Source and the current account for the same account!</source>
+        <translation>
+The source of funds is this account itself!</translation>
+    </message>
+    <message>
+        <source>
+Capital Source for the empty is not recommended to continue, whether to continue?</source>
+        <translation>
+No source of funds is given, which is not recommended. Continue anyway?</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Import Data</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>Book text file (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordBatch</name>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is larger than the book holds exactly</source>
+        <translation>%1 &quot;%2&quot; is larger than the book holds exactly</translation>
+    </message>
+    <message>
+        <source>the transaction was rolled back before this row</source>
+        <translation>the transaction was rolled back before this row</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 48</source>
+        <translation>%1 fields instead of 48</translation>
+    </message>
+    <message>
+        <source>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</source>
+        <translation>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restore from Backup</translation>
+    </message>
+    <message>
+        <source>There are no backups of this book yet.</source>
+        <translation>There are no backups of this book yet.</translation>
+    </message>
+    <message>
+        <source>Choose the backup to restore. The book as it is now is backed up first.</source>
+        <translation>Choose the backup to restore. The book as it is now is backed up first.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>Selectaccount</name>
+    <message>
+        <source>Select Account</source>
+        <translation>Select Accounts</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SqlQueryModelBill</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Funder</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Purchase channel</source>
+        <translation>Purchase channel</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Trade code</source>
+        <translation>Trade code</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Fee</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>Receiving bank</source>
+        <translation>Receiving bank</translation>
+    </message>
+    <message>
+        <source>Transaction no.</source>
+        <translation>Transaction no.</translation>
+    </message>
+    <message>
+        <source>Operator / ATM</source>
+        <translation>Operator / ATM</translation>
+    </message>
+    <message>
+        <source>Transferred to</source>
+        <translation>Transferred to</translation>
+    </message>
+    <message>
+        <source>Amount owed</source>
+        <translation>Amount owed</translation>
+    </message>
+    <message>
+        <source>Card payment</source>
+        <translation>Card payment</translation>
+    </message>
+    <message>
+        <source>Host reference</source>
+        <translation>Host reference</translation>
+    </message>
+    <message>
+        <source>Interest rate</source>
+        <translation>Interest rate</translation>
+    </message>
+    <message>
+        <source>Source of funds</source>
+        <translation>Source of funds</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Receivable</source>
+        <translation>Receivable</translation>
+    </message>
+    <message>
+        <source>Payable</source>
+        <translation>Payable</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Transfer Amount </source>
+        <translation>Transfer Amount </translation>
+    </message>
+    <message>
+        <source>Transfer Out Acc. </source>
+        <translation>From Account </translation>
+    </message>
+    <message>
+        <source>Transfer In Acc. </source>
+        <translation>To Account </translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Save and Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>In the account can not transfer...</source>
+        <translation>Cannot transfer within the same account...</translation>
+    </message>
+    <message>
+        <source>
+In the account can not transfer...</source>
+        <translation>
+Cannot transfer within the same account...</translation>
+    </message>
+    <message>
+        <source>
+Debit and Credit account can not transfer...</source>
+        <translation>
+A debit and credit account cannot take part in a transfer...</translation>
+    </message>
+    <message>
+        <source>
+The amount is empty!</source>
+        <translation>
+The amount is empty!</translation>
+    </message>
+</context>
+<context>
+    <name>addaccount</name>
+    <message>
+        <source>Add Account</source>
+        <translation>Add Account</translation>
+    </message>
+    <message>
+        <source>Before creating the account, create a good structure!</source>
+        <translation>Before adding the account, set up its people and banks!</translation>
+    </message>
+    <message>
+        <source>Account Name</source>
+        <translation>Account Name</translation>
+    </message>
+    <message>
+        <source>Account Type</source>
+        <translation>Account Type</translation>
+    </message>
+    <message>
+        <source>Account Detail</source>
+        <translation>Account Details</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Account No.</source>
+        <translation>Account No.</translation>
+    </message>
+    <message>
+        <source>Trade Code</source>
+        <translation>Trade Code</translation>
+    </message>
+    <message>
+        <source>Account Open</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bank Address</translation>
+    </message>
+    <message>
+        <source>Initial Amount</source>
+        <translation>Initial Amount</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Interest Rate</translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Capital Source</source>
+        <translation>Source of Funds</translation>
+    </message>
+    <message>
+        <source>Open Date</source>
+        <translation>Open Date</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Account Group</source>
+        <translation>Account Group</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No owner</source>
+        <translation>No owner</translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation>Credit Limit</translation>
+    </message>
+    <message>
+        <source>A passbook only records deposits and withdrawals; the money comes from and goes to cash.</source>
+        <translation>A passbook only records deposits and withdrawals; the money comes from and goes to cash.</translation>
+    </message>
+    <message>
+        <source>A bank card records every operation made with the card: deposits, withdrawals, transfers, payments and their fees.</source>
+        <translation>A bank card records every operation made with the card: deposits, withdrawals, transfers, payments and their fees.</translation>
+    </message>
+    <message>
+        <source>A credit card spends first and repays within the agreed period; its initial amount is the credit limit.</source>
+        <translation>A credit card spends first and repays within the agreed period; its initial amount is the credit limit.</translation>
+    </message>
+    <message>
+        <source>A debit and credit account only records who lent how much to whom. It has no savings function and is funded from other accounts.</source>
+        <translation>A debit and credit account only records who lent how much to whom. It has no savings function and is funded from other accounts.</translation>
+    </message>
+    <message>
+        <source>Cash is the money in hand: the most basic account, which every book must have.</source>
+        <translation>Cash is the money in hand: the most basic account, which every book must have.</translation>
+    </message>
+    <message>
+        <source>Account name is empty  or  Not to start with a digital</source>
+        <translation>The account name is empty or starts with a digit</translation>
+    </message>
+    <message>
+        <source>Account name already exists </source>
+        <translation>The account name already exists </translation>
+    </message>
+    <message>
+        <source>Account detail is empty</source>
+        <translation>The account details are empty</translation>
+    </message>
+    <message>
+        <source>Account No. is empty</source>
+        <translation>The account number is empty</translation>
+    </message>
+    <message>
+        <source>Interest Rate is empty</source>
+        <translation>The interest rate is empty</translation>
+    </message>
+    <message>
+        <source>Initial amount is empty</source>
+        <translation>The initial amount is empty</translation>
+    </message>
+    <message>
+        <source>Operator is empty</source>
+        <translation>The operator is empty</translation>
+    </message>
+    <message>
+        <source>Trade Code is empty</source>
+        <translation>The trade code is empty</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+A debit and credit account can not be the source of funds of a new account.
+Choose another source of funds, or none.</source>
+        <translation>
+A debit and credit account cannot be the source of funds of a new account.
+Choose another source of funds, or none.</translation>
+    </message>
+</context>
+<context>
+    <name>findaccount</name>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Billing</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Personnel</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source> Category</source>
+        <translation> Category</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;The difference is recorded as income or expense&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Funder</source>
+        <translation>Funder</translation>
+    </message>
+    <message>
+        <source>Share of people</source>
+        <translation>People involved</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source> Before</source>
+        <translation> Before</translation>
+    </message>
+    <message>
+        <source> After</source>
+        <translation> After</translation>
+    </message>
+    <message>
+        <source>Deadline</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 Day</translation>
+    </message>
+    <message>
+        <source>1 Week</source>
+        <translation>1 Week</translation>
+    </message>
+    <message>
+        <source>1 Month</source>
+        <translation>1 Month</translation>
+    </message>
+    <message>
+        <source>6 Months</source>
+        <translation>6 Months</translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation>1 Year</translation>
+    </message>
+    <message>
+        <source>人员</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>收支项目</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>银行</source>
+        <translation>Banks</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Trade Code</source>
+        <translation>Trade Code</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Auditor</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source> Receiving Bank No.</source>
+        <translation> Receiving Bank No.</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Transaction No.</source>
+        <translation>Transaction No.</translation>
+    </message>
+    <message>
+        <source> Description</source>
+        <translation> Description</translation>
+    </message>
+    <message>
+        <source>Interest Rate</source>
+        <translation>Interest Rate</translation>
+    </message>
+    <message>
+        <source>
+The interest rate must be a number!</source>
+        <translation>
+The interest rate must be a number!</translation>
+    </message>
+</context>
+<context>
+    <name>itemofinexp</name>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Category Name</source>
+        <translation>Category Name</translation>
+    </message>
+    <message>
+        <source>Category Desc</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Subordinate</source>
+        <translation>Subcategory</translation>
+    </message>
+    <message>
+        <source>Save and Add</source>
+        <translation>Save and Add</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Save and Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+Category Name is empty</source>
+        <translation>
+The category name is empty</translation>
+    </message>
+    <message>
+        <source>
+Category Description is empty</source>
+        <translation>
+The category description is empty</translation>
+    </message>
+    <message>
+        <source>insert exp item failed</source>
+        <translation>Adding the expense category failed</translation>
+    </message>
+    <message>
+        <source>insert income item failed</source>
+        <translation>Adding the income category failed</translation>
+    </message>
+    <message>
+        <source>insert sub item failed</source>
+        <translation>Adding the subcategory failed</translation>
+    </message>
+    <message>
+        <source>modify item failed</source>
+        <translation>Changing the category failed</translation>
+    </message>
+</context>
+<context>
+    <name>person</name>
+    <message>
+        <source>Personnel</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Relationships</source>
+        <translation>Relationship</translation>
+    </message>
+    <message>
+        <source>Save and Close</source>
+        <translation>Save and Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+Name input field can not be empty!</source>
+        <translation>
+The name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>
+You must specify the relationship between the person and you!</source>
+        <translation>
+Please say how the person is related to you!</translation>
+    </message>
+    <message>
+        <source> 
+To have the same full name</source>
+        <translation> 
+A person with this name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>sqlQueryModelItem</name>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Defined by</source>
+        <translation>Defined by</translation>
+    </message>
+</context>
+<context>
+    <name>sqlQueryModelOrgan</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+</context>
+<context>
+    <name>sqlQueryModelPerson</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Relationship</source>
+        <translation>Relationship</translation>
+    </message>
+</context>
+<context>
+    <name>zuvudizWizard</name>
+    <message>
+        <source>Financial Plan Wizard</source>
+        <translation>Book Wizard</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Dear user!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;System does not detect the available data,May be the first time to run Vek Financial Plan Or is the configuration file is corrupted! &lt;span style=&quot;font-weight:600;&quot;&gt;Missing Book of accounts the correct path.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now you will create the Book of accounts, or open the Book of accounts that already exists...&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Welcome!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;No book of accounts was found. This may be the first time you run Vek Personal Radired Plan, or the configuration file may be damaged. &lt;span style=&quot;font-weight:600;&quot;&gt;The path to the book of accounts is missing.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now create a new book of accounts, or open one that already exists...&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Creating Book of accounts</source>
+        <translation>Create a book of accounts</translation>
+    </message>
+    <message>
+        <source>Open the Book of accounts</source>
+        <translation>Open a book of accounts</translation>
+    </message>
+    <message>
+        <source>New / Open the Book of accounts</source>
+        <translation>New or Existing Book of Accounts</translation>
+    </message>
+    <message>
+        <source>For Creating Book of accounts or Open the  Book of accounts that already exist</source>
+        <translation>Create a new book of accounts or open one that already exists</translation>
+    </message>
+    <message>
+        <source>A Book of accounts is a database file,You can create one or more of the book of accounts.Save the books there are no special requirements,I suggest that is not to stored together with the program files,To avoid when re-install the system, it will remove the book files.</source>
+        <translation>A book of accounts is a database file; you can create one or more books. A book can be saved anywhere, but do not keep it with the program files, so that reinstalling the program does not remove it.</translation>
+    </message>
+    <message>
+        <source>Creating Book</source>
+        <translation>New Book</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Open the Book</source>
+        <translation>Open Book</translation>
+    </message>
+    <message>
+        <source>Personal File</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Build your own personnel file information</source>
+        <translation>Enter the people whose money you keep</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please create the &lt;b&gt;personal files&lt;/b&gt; first: one for yourself and one for each person whose money you keep, for example the owner, the family, a colleague or a schoolmate.&lt;/p&gt;&lt;p&gt;The list of relations is built from what you enter. The wizard offers three entries now; more persons are added later under &lt;u&gt;Structure ---&amp;gt; Personnel&lt;/u&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Please enter the &lt;b&gt;people&lt;/b&gt; first: yourself and each person whose money you keep, for example your family, a colleague or a schoolmate.&lt;/p&gt;&lt;p&gt;The list of relationships is built from what you enter. The wizard offers three entries now; more people are added later under &lt;u&gt;Structure &amp;gt; People&lt;/u&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Must&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Required&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Family member</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Optional&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Optional&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>Colleague name</source>
+        <translation>Colleague&apos;s name</translation>
+    </message>
+    <message>
+        <source>Organization Profile</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Create your profile information of local banking institutions</source>
+        <translation>Enter the details of your bank</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your bank card or passbook is a direct relationship with the banks,Therefore, we need to establish with your bank card or passbook corresponding bank information.Now the system must fill in the correct information of banking institutions,Of course, this information can be modify.In the future to add and modify bank information,In the &lt;u&gt;structure ---&amp;gt; Organization&lt;/u&gt; panels to operate.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Note that bank name can be the same name, but the bank address must be unique, the bank address of the equivalent Branch.&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Your bank cards and passbooks belong to banks, so the book needs the details of your bank. Enter them correctly now; they can be changed later, and more banks added, under &lt;u&gt;Structure &amp;gt; Bank&lt;/u&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Several banks may share a name, but each bank address must be unique: the address stands for the branch.&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Bank Name</source>
+        <translation>Bank Name</translation>
+    </message>
+    <message>
+        <source>Citi Bank</source>
+        <translation>Citi Bank</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source> (8621) 28966000</source>
+        <translation> (8621) 28966000</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Unknow</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Bank Address</source>
+        <translation>Bank Address</translation>
+    </message>
+    <message>
+        <source>Citibank. N.A.. Shanghai Branch</source>
+        <translation>Citibank N.A., Shanghai Branch</translation>
+    </message>
+    <message>
+        <source>Cash Account</source>
+        <translation>Cash Account</translation>
+    </message>
+    <message>
+        <source>To create this year&apos;s cash flow statement</source>
+        <translation>Create this year&apos;s cash account</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;System needs to prepare &lt;b&gt;cash flow statement&lt;/b&gt;.The cash flow statement is to show a certain period of time (generally based on years) of the Financial Action.This need to create a cash-books, a daily record of cash receipts and payments.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Daily bookkeeping for you, it may be a tough challenge, Oh!&lt;/span&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The program needs a &lt;b&gt;cash account&lt;/b&gt;: it shows the money you received and paid in cash over a period, usually a year. Keep it as a cash book, a daily record of cash received and paid.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Keeping books every day can be a real challenge!&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Congratulations, you have to follow the wizard to complete the necessary information</source>
+        <translation>Congratulations, you have entered everything the book needs</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;See the panel, you have completed the wizard.For your bank accounts, equally important is to create a corresponding bank account.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tips:&lt;/b&gt; If you want to increase fixed deposit receipts; and do not want long-term savings funds are tied, can be considered to be staggered maturities.For example, you can separate the funds, respectively, for 3 months, six months, one year and biennial savings.This method is long-term savings that can get the high interest rates; but also ensures that the necessary capital mobility.&lt;/p&gt;&lt;p&gt;Adding other types of accounts,In &lt;u&gt;Account ---&amp;gt; Add Account&lt;/u&gt; to complete.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;You have completed the wizard. Just as important: create an account in the book for each of your bank accounts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; If you want fixed deposits without tying up all your savings for a long time, consider staggered maturities: split the money into deposits of, for example, three months, six months, one year and two years. This earns the higher interest of long-term savings and still keeps the money you need within reach.&lt;/p&gt;&lt;p&gt;Add other types of accounts under &lt;u&gt;Account &amp;gt; Add Account&lt;/u&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>New Books</source>
+        <translation>New Book</translation>
+    </message>
+    <message>
+        <source>Book files (*.cpd)</source>
+        <translation>Book files (*.cpd)</translation>
+    </message>
+    <message>
+        <source>Open Books</source>
+        <translation>Open Book</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>
+You must specify an existing books!</source>
+        <translation>
+Please choose an existing book!</translation>
+    </message>
+</context>
+</TS>
