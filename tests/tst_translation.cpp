@@ -31,6 +31,7 @@ private slots:
     void englishMendsTheSourceTexts_data();
     void englishMendsTheSourceTexts();
     void mainWindowInEnglish();
+    void newBookTakesEnglishCategories();
     void productNamedOneWay();
 
 private:
@@ -268,6 +269,36 @@ void TestTranslation::mainWindowInEnglish()
              QStringLiteral("The record of Purse was not changed; 1 new record added"));
     QCOMPARE(MainWindow::tr(changed, nullptr, 3).arg(QStringLiteral("Purse")),
              QStringLiteral("The record of Purse was not changed; 3 new records added"));
+}
+
+// A new book's seed statements go through the translation: in English the
+// categories get mended words and keep everything else.
+void TestTranslation::newBookTakesEnglishCategories()
+{
+    const QString words = QStringLiteral("SELECT ID || '|' || ItemName || '|' || Description FROM Vek_ItemOfInExp "
+                                         "ORDER BY ID");
+    const QString shape = QStringLiteral("SELECT ID || '|' || hierarchy || '|' || Type || '|' || Other || '|' || Mark "
+                                         "FROM Vek_ItemOfInExp ORDER BY ID");
+    QStringList sourceWords;
+    QStringList sourceShape;
+    {
+        TestBook book;
+        sourceWords = TestBook::column(words);
+        sourceShape = TestBook::column(shape);
+    }
+    QVERIFY(sourceWords.contains(QStringLiteral("53|phone bil|Family fixed-line telephone charges")));
+
+    EnglishTexts english;
+    QVERIFY(english.loaded);
+    TestBook book;
+    const QStringList englishWords = TestBook::column(words);
+    QCOMPARE(TestBook::column(shape), sourceShape);
+    QCOMPARE(englishWords.size(), sourceWords.size());
+    QVERIFY(englishWords.contains(QStringLiteral("53|phone bill|Home landline charges")));
+    QVERIFY(englishWords.contains(QStringLiteral("42|men's wear|Men's clothing")));
+    QVERIFY(englishWords.contains(QStringLiteral("17|food|Food Category")));
+    // The reserved categories are looked up by name: they stay.
+    QCOMPARE(englishWords.mid(0, 17), sourceWords.mid(0, 17));
 }
 
 // The English texts call the program by the name the README gives it, and

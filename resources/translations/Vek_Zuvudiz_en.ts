@@ -2599,6 +2599,356 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <source>Book text file (*.txt)</source>
         <translation>Text file (*.txt)</translation>
     </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(19,1,&apos;fast food&apos;,0,&apos;Stave off hunger potluck&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(19,1,&apos;fast food&apos;,0,&apos;Quick meals to stave off hunger&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(21,1,&apos;snacks&apos;,0,&apos;Meals outside the snack&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(21,1,&apos;snacks&apos;,0,&apos;Snacks between meals&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(22,1,&apos;foodstuffs&apos;,0,&apos;food grains, beans and potato, etc.&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(22,1,&apos;foodstuffs&apos;,0,&apos;Grains, beans, potatoes, etc.&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(25,1,&apos;condiment&apos;,0,&apos;Ingredients; Seasoning&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(25,1,&apos;condiments&apos;,0,&apos;Seasonings and spices&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(27,2,&apos;life&apos;,0,&apos;Life Category&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(27,2,&apos;daily life&apos;,0,&apos;Daily life category&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(29,2,&apos;kitchenware&apos;,0,&apos;kitchen utilities&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(29,2,&apos;kitchenware&apos;,0,&apos;Kitchen utensils&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(30,2,&apos;haircut&apos;,0,&apos;haircuts, shampoo, or modeling&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(30,2,&apos;haircut&apos;,0,&apos;Haircuts, shampoo and styling&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(31,2,&apos;bath&apos;,0,&apos;scouring bath&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(31,2,&apos;bath&apos;,0,&apos;Bathing&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(32,2,&apos;tobacco and wine&apos;,0,&apos;Tobacco, alcohol&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(32,2,&apos;tobacco and alcohol&apos;,0,&apos;Tobacco, alcohol&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(33,3,&apos;traffic&apos;,0,&apos;traffic category&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(33,3,&apos;transport&apos;,0,&apos;Transport category&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(34,3,&apos;taxi&apos;,0,&apos;One of means of transport&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(34,3,&apos;taxi&apos;,0,&apos;A means of transport&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(35,3,&apos;bus&apos;,0,&apos;One of means of transport&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(35,3,&apos;bus&apos;,0,&apos;A means of transport&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(36,3,&apos;train&apos;,0,&apos;One of means of transport&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(36,3,&apos;train&apos;,0,&apos;A means of transport&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(37,3,&apos;airplane&apos;,0,&apos;One of means of transport&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(37,3,&apos;airplane&apos;,0,&apos;A means of transport&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(38,3,&apos;ship&apos;,0,&apos;One of means of transport&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(38,3,&apos;ship&apos;,0,&apos;A means of transport&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(39,3,&apos;toll&apos;,0,&apos;One of means of transport&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(39,3,&apos;toll&apos;,0,&apos;Road and bridge tolls&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(40,4,&apos;trappings&apos;,0,&apos;Underwear footwear and headwear&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(40,4,&apos;clothing&apos;,0,&apos;Clothing, footwear and headwear&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(41,4,&apos;suit-dress&apos;,0,&apos;Women&apos;&apos;s underwear&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(41,4,&apos;women&apos;&apos;s wear&apos;,0,&apos;Women&apos;&apos;s clothing&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(42,4,&apos;mans&apos;&apos;wear&apos;,0,&apos;Men&apos;&apos;s underwear&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(42,4,&apos;men&apos;&apos;s wear&apos;,0,&apos;Men&apos;&apos;s clothing&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(43,4,&apos;children&apos;&apos;s wear&apos;,0,&apos;Children&apos;&apos;s underwear&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(43,4,&apos;children&apos;&apos;s wear&apos;,0,&apos;Children&apos;&apos;s clothing&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(45,4,&apos;muffler&apos;,0,&apos;muffler&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(45,4,&apos;scarf&apos;,0,&apos;scarf&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(46,4,&apos;footgear&apos;,0,&apos;Shoes, socks&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(46,4,&apos;footwear&apos;,0,&apos;Shoes, socks&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(49,5,&apos;rent&apos;,0,&apos;The amount of rental housing&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(49,5,&apos;rent&apos;,0,&apos;Rent for housing&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(50,5,&apos;water rate&apos;,0,&apos;The cost  water of living&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(50,5,&apos;water bill&apos;,0,&apos;Water charges&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(51,5,&apos;electricity&apos;,0,&apos;Electricity cost of living&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(51,5,&apos;electricity&apos;,0,&apos;Electricity charges&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(53,5,&apos;phone bil&apos;,0,&apos;Family fixed-line telephone charges&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(53,5,&apos;phone bill&apos;,0,&apos;Home landline charges&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(54,5,&apos;cell-phone fee&apos;,0,&apos;Mobile phone charges&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(54,5,&apos;mobile phone bill&apos;,0,&apos;Mobile phone charges&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(55,5,&apos;gas Fee&apos;,0,&apos;Gas Fee&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(55,5,&apos;gas bill&apos;,0,&apos;Gas charges&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(56,6,&apos;social relationship&apos;,0,&apos;Relatives and friends of the gift, gift money&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(56,6,&apos;social life&apos;,0,&apos;Gifts and gift money for relatives and friends&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(57,6,&apos;marry&apos;,0,&apos;Cash gifts given to relatives and friends&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(57,6,&apos;weddings&apos;,0,&apos;Wedding gifts for relatives and friends&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(58,6,&apos;teem/feast for baby plenilune&apos;,0,&apos;teem/feast for baby plenilune&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(58,6,&apos;baby&apos;&apos;s first month&apos;,0,&apos;Gifts and feasts for a baby&apos;&apos;s first month&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(59,6,&apos;birthday&apos;,0,&apos;Relatives and friends birthday party&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(59,6,&apos;birthday&apos;,0,&apos;Birthday parties of relatives and friends&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(60,6,&apos;promotion&apos;,0,&apos;promotion&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(60,6,&apos;promotion&apos;,0,&apos;Celebrating a promotion&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(61,6,&apos;moving&apos;,0,&apos;moving to a better place&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(61,6,&apos;moving&apos;,0,&apos;Moving house&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(62,6,&apos;funeral&apos;,0,&apos;funeral arrangements&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(62,6,&apos;funeral&apos;,0,&apos;Funeral arrangements&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(63,6,&apos;visiting&apos;,0,&apos;visit the sick man&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(63,6,&apos;visiting&apos;,0,&apos;Visiting the sick&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(64,6,&apos;party&apos;,0,&apos;a large-scale party&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(64,6,&apos;party&apos;,0,&apos;Parties&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(67,6,&apos;present&apos;,0,&apos;To the relatives and friends, bosses, officials are sending a gift or gifts of money&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(67,6,&apos;present&apos;,0,&apos;Gifts or money given to relatives, friends and others&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(68,6,&apos;lent&apos;,0,&apos;The money loaned to a friend&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(68,6,&apos;lent&apos;,0,&apos;Money lent to a friend&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(69,7,&apos;network&apos;,0,&apos;network category&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(69,7,&apos;internet&apos;,0,&apos;Internet category&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(70,7,&apos;activation Fee&apos;,0,&apos;Internet service providers to pay the cost of account opening&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(70,7,&apos;activation fee&apos;,0,&apos;Fees paid to an internet provider for opening an account&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(71,7,&apos;monthly/annual fee&apos;,0,&apos;Monthly, quarterly, annual fees paid by&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(71,7,&apos;monthly/annual fee&apos;,0,&apos;Monthly, quarterly or annual fees&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(72,7,&apos;Internet bar&apos;,0,&apos;Go to Internet cafes&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(72,7,&apos;internet café&apos;,0,&apos;Visits to internet cafés&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(73,8,&apos;electric appliances&apos;,0,&apos;electric appliances category&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(73,8,&apos;electrical appliances&apos;,0,&apos;Electrical appliances category&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(74,8,&apos;computer product&apos;,0,&apos;Computer and peripheral equipment&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(74,8,&apos;computers&apos;,0,&apos;Computer and peripheral equipment&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(76,8,&apos;portable electrical appliances&apos;,0,&apos;Carried a small portable appliances, such as MP3, etc.&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(76,8,&apos;portable devices&apos;,0,&apos;Small portable devices, such as music players&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(77,8,&apos;cellphone&apos;,0,&apos;Portable mobile phone&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(77,8,&apos;mobile phone&apos;,0,&apos;Mobile phones&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(78,9,&apos;education&apos;,0,&apos;Themselves, their children&apos;&apos;s education costs&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(78,9,&apos;education&apos;,0,&apos;Education costs for yourself and your children&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(79,10,&apos;vacation tour&apos;,0,&apos;The cost of holiday&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(79,10,&apos;holidays&apos;,0,&apos;Holiday costs&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(80,11,&apos;Virtual Items&apos;,0,&apos;Virtual objects on the network class&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(80,11,&apos;virtual goods&apos;,0,&apos;Virtual goods bought online&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(81,11,&apos;host&apos;,0,&apos;Purchase of hosting service providers the cost of space&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(81,11,&apos;web hosting&apos;,0,&apos;Web space bought from a hosting provider&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(82,11,&apos;domain&apos;,0,&apos;Domain name service provider to purchase the domain name fees&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(82,11,&apos;domain names&apos;,0,&apos;Domain name fees&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(83,11,&apos;Independent IP&apos;,0,&apos;Purchase of space services provider independent IP address of the costs&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(83,11,&apos;dedicated IP address&apos;,0,&apos;Cost of a dedicated IP address from a hosting provider&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(84,11,&apos;card of game&apos;,0,&apos;Play online games need card of game points&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(84,11,&apos;game cards&apos;,0,&apos;Game cards and points for online games&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(85,12,&apos;support&apos;,0,&apos;Childcare and support parents&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(85,12,&apos;support&apos;,0,&apos;Childcare and support for parents&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(86,13,&apos;medical care&apos;,0,&apos;Medical treatment, medical treatment, beauty, health care&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(86,13,&apos;medical care&apos;,0,&apos;Medical treatment, beauty and health care&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(87,14,&apos;insurance&apos;,0,&apos;The fees paid to insurance companies&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(87,14,&apos;insurance&apos;,0,&apos;Premiums paid to insurance companies&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(91,18,&apos;to post&apos;,0,&apos;Mail letters and cost of objects&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(91,18,&apos;postage&apos;,0,&apos;Letters and parcels&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(92,19,&apos;save&apos;,0,&apos;From the cash account a portion or all of the amounts credited to account&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(92,19,&apos;savings&apos;,0,&apos;Cash paid into a savings account&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(93,20,&apos;other expenditure&apos;,0,&apos;Other unknown types of expenditures&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(93,20,&apos;other expenses&apos;,0,&apos;Expenses of other kinds&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(95,22,&apos;borrow&apos;,1,&apos;I borrowed money from friends&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(95,22,&apos;borrowing&apos;,1,&apos;Money borrowed from friends&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(96,23,&apos;withdraw cash&apos;,1,&apos;Collect the money from the account to cash account&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(96,23,&apos;cash withdrawal&apos;,1,&apos;Money taken from an account into cash&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(98,25,&apos;allowance&apos;,1,&apos;A monetary allowance, wage, or payment made or received quarterly.&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(98,25,&apos;allowance&apos;,1,&apos;An allowance received regularly&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(99,26,&apos;award a bonus&apos;,1,&apos;award a bonus&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(99,26,&apos;awards&apos;,1,&apos;Prizes and awards&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(101,28,&apos;business&apos;,1,&apos;business&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(101,28,&apos;business&apos;,1,&apos;Business income&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(102,29,&apos;lease&apos;,1,&apos;business&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(102,29,&apos;rental income&apos;,1,&apos;Rent received&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(103,30,&apos;winning&apos;,1,&apos;business&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(103,30,&apos;winnings&apos;,1,&apos;Lottery and other winnings&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(104,31,&apos;sell scrap&apos;,1,&apos;business&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(104,31,&apos;scrap sales&apos;,1,&apos;Selling scrap and used goods&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(105,32,&apos;by donor&apos;,1,&apos;Others to help themselves&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(105,32,&apos;donations received&apos;,1,&apos;Help received from others&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(106,33,&apos;gift&apos;,1,&apos;gift&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(106,33,&apos;gift&apos;,1,&apos;Gifts received&apos;,&apos;1&apos;,0)</translation>
+    </message>
 </context>
 <context>
     <name>RecordBatch</name>
