@@ -1,7 +1,7 @@
 # Translations: the .ts sources are refreshed from the code with
 # `cmake --build build --target update_translations`; every build compiles
 # them into language/ beside the program, where it looks for
-# Vek_Zuvudiz_<locale>.qm.
+# Vek_Zuvudiz_<language>.qm of the user's languages, else Vek_Zuvudiz_en.qm.
 find_package(Qt6 QUIET COMPONENTS LinguistTools)
 if(Qt6LinguistTools_FOUND)
     file(GLOB VEK_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/*.ts)
