@@ -26,7 +26,7 @@ void checkTexts(const AbountDialog &about)
     QCOMPARE(about.label_name->text(),
              QStringLiteral("<b><font color = #aa0000>Vek Personal Radired Plan  %1</b></font>").arg(version));
     const QString desc = about.label_Desc->text();
-    QVERIFY2(desc.startsWith(QStringLiteral("Version %1, built on %2-").arg(version, year)), qPrintable(desc));
+    QVERIFY2(desc.startsWith(QStringLiteral("Built on %1-").arg(year)), qPrintable(desc));
     QVERIFY2(desc.contains(QStringLiteral("with Qt " QT_VERSION_STR)), qPrintable(desc));
     QVERIFY2(desc.contains(QStringLiteral("Copyright (C) 2010-%1 the Vek Personal Radired Plan authors.").arg(year)),
              qPrintable(desc));

@@ -296,7 +296,7 @@ void TestTranslation::newBookTakesEnglishCategories()
     QCOMPARE(englishWords.size(), sourceWords.size());
     QVERIFY(englishWords.contains(QStringLiteral("53|phone bill|Home landline charges")));
     QVERIFY(englishWords.contains(QStringLiteral("42|men's wear|Men's clothing")));
-    QVERIFY(englishWords.contains(QStringLiteral("17|food|Food Category")));
+    QVERIFY(englishWords.contains(QStringLiteral("23|vegetables and fruits|Vegetables, fruits")));
     // The reserved categories are looked up by name: they stay.
     QCOMPARE(englishWords.mid(0, 17), sourceWords.mid(0, 17));
 }

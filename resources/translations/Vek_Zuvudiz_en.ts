@@ -20,15 +20,15 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>Version %1, built on %2 with Qt %3.
+        <source>Built on %1 with Qt %2.
 
-Copyright (C) 2010-%4 the Vek Personal Radired Plan authors.
+Copyright (C) 2010-%3 the Vek Personal Radired Plan authors.
 
 Vek Personal Radired Plan keeps the books of a person or a household: cash, bank and card accounts, income and expenses, loans and reports.
 </source>
-        <translation>Version %1, built on %2 with Qt %3.
+        <translation>Built on %1 with Qt %2.
 
-Copyright (C) 2010-%4 the Vek Personal Radired Plan authors.
+Copyright (C) 2010-%3 the Vek Personal Radired Plan authors.
 
 Vek Personal Radired Plan keeps the books of a person or a household: cash, bank and card accounts, income and expenses, loans and reports.
 </translation>
@@ -1475,7 +1475,7 @@ SQLite&apos;s reason: %1</translation>
         <source>
 The file already holds a book, please choose another name for the new book!</source>
         <translation>
-The file already holds a book, please choose another name for the new book!</translation>
+The file already holds a book; please choose another name for the new book!</translation>
     </message>
     <message>
         <source>
@@ -1485,7 +1485,7 @@ The new book could not be created. Please report the problem to the authors!</tr
     </message>
     <message>
         <source>The new book could not be set up, nothing was written: %1</source>
-        <translation>The new book could not be set up, nothing was written: %1</translation>
+        <translation>The new book could not be set up; nothing was written: %1</translation>
     </message>
     <message>
         <source>
@@ -1495,7 +1495,7 @@ The book file could not be opened. Please report the problem to the authors!</tr
     </message>
     <message>
         <source>The file %1 holds no book, it was not opened</source>
-        <translation>The file %1 holds no book, it was not opened</translation>
+        <translation>The file %1 holds no book; it was not opened</translation>
     </message>
     <message>
         <source>Open book</source>
@@ -1552,14 +1552,14 @@ The text file could not be opened!</translation>
 Line %1 of the file is not UTF-8 text, nothing was imported!
 Save the file as UTF-8 text and import it again.</source>
         <translation>
-Line %1 of the file is not UTF-8 text, nothing was imported!
+Line %1 of the file is not UTF-8 text; nothing was imported!
 Save the file as UTF-8 text and import it again.</translation>
     </message>
     <message>
         <source>
 The book could not be written at line %1 (%2), nothing was imported!</source>
         <translation>
-The book could not be written at line %1 (%2), nothing was imported!</translation>
+The book could not be written at line %1 (%2); nothing was imported!</translation>
     </message>
     <message>
         <source>Importing data to complete ...</source>
@@ -1569,7 +1569,7 @@ The book could not be written at line %1 (%2), nothing was imported!</translatio
         <source>
 The imported records could not be saved (%1), nothing was imported!</source>
         <translation>
-The imported records could not be saved (%1), nothing was imported!</translation>
+The imported records could not be saved (%1); nothing was imported!</translation>
     </message>
     <message>
         <source>
@@ -2600,9 +2600,24 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <translation>Text file (*.txt)</translation>
     </message>
     <message>
+        <source>insert into Vek_ItemOfInExp values(17,1,&apos;food&apos;,0,&apos;Food Category&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(17,1,&apos;food&apos;,0,&apos;Food category&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(18,1,&apos;full meal&apos;,0,&apos;a full meal&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(18,1,&apos;full meal&apos;,0,&apos;A full meal&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
         <source>insert into Vek_ItemOfInExp values(19,1,&apos;fast food&apos;,0,&apos;Stave off hunger potluck&apos;,&apos;0&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
         <translation>insert into Vek_ItemOfInExp values(19,1,&apos;fast food&apos;,0,&apos;Quick meals to stave off hunger&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(20,1,&apos;water&apos;,0,&apos;drinking water&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(20,1,&apos;water&apos;,0,&apos;Drinking water&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
         <source>insert into Vek_ItemOfInExp values(21,1,&apos;snacks&apos;,0,&apos;Meals outside the snack&apos;,&apos;0&apos;,0)</source>
@@ -2620,9 +2635,19 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <translation>insert into Vek_ItemOfInExp values(25,1,&apos;condiments&apos;,0,&apos;Seasonings and spices&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
+        <source>insert into Vek_ItemOfInExp values(26,1,&apos;dried food&apos;,0,&apos;dried foods and fruits&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(26,1,&apos;dried food&apos;,0,&apos;Dried foods and fruits&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
         <source>insert into Vek_ItemOfInExp values(27,2,&apos;life&apos;,0,&apos;Life Category&apos;,&apos;0&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
         <translation>insert into Vek_ItemOfInExp values(27,2,&apos;daily life&apos;,0,&apos;Daily life category&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(28,2,&apos;articles for daily use&apos;,0,&apos;articles for daily use&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(28,2,&apos;articles for daily use&apos;,0,&apos;Articles for daily use&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
         <source>insert into Vek_ItemOfInExp values(29,2,&apos;kitchenware&apos;,0,&apos;kitchen utilities&apos;,&apos;0&apos;,0)</source>
@@ -2700,14 +2725,24 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <translation>insert into Vek_ItemOfInExp values(43,4,&apos;children&apos;&apos;s wear&apos;,0,&apos;Children&apos;&apos;s clothing&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
+        <source>insert into Vek_ItemOfInExp values(44,4,&apos;hat&apos;,0,&apos;hat&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(44,4,&apos;hat&apos;,0,&apos;Hats&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
         <source>insert into Vek_ItemOfInExp values(45,4,&apos;muffler&apos;,0,&apos;muffler&apos;,&apos;0&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
-        <translation>insert into Vek_ItemOfInExp values(45,4,&apos;scarf&apos;,0,&apos;scarf&apos;,&apos;0&apos;,0)</translation>
+        <translation>insert into Vek_ItemOfInExp values(45,4,&apos;scarf&apos;,0,&apos;Scarves&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
         <source>insert into Vek_ItemOfInExp values(46,4,&apos;footgear&apos;,0,&apos;Shoes, socks&apos;,&apos;0&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
         <translation>insert into Vek_ItemOfInExp values(46,4,&apos;footwear&apos;,0,&apos;Shoes, socks&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(47,4,&apos;belt&apos;,0,&apos;belt&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(47,4,&apos;belt&apos;,0,&apos;Belts&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
         <source>insert into Vek_ItemOfInExp values(49,5,&apos;rent&apos;,0,&apos;The amount of rental housing&apos;,&apos;0&apos;,0)</source>
@@ -2825,6 +2860,11 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <translation>insert into Vek_ItemOfInExp values(74,8,&apos;computers&apos;,0,&apos;Computer and peripheral equipment&apos;,&apos;0&apos;,0)</translation>
     </message>
     <message>
+        <source>insert into Vek_ItemOfInExp values(75,8,&apos;household appliances&apos;,0,&apos;household appliances&apos;,&apos;0&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(75,8,&apos;household appliances&apos;,0,&apos;Household appliances&apos;,&apos;0&apos;,0)</translation>
+    </message>
+    <message>
         <source>insert into Vek_ItemOfInExp values(76,8,&apos;portable electrical appliances&apos;,0,&apos;Carried a small portable appliances, such as MP3, etc.&apos;,&apos;0&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
         <translation>insert into Vek_ItemOfInExp values(76,8,&apos;portable devices&apos;,0,&apos;Small portable devices, such as music players&apos;,&apos;0&apos;,0)</translation>
@@ -2910,6 +2950,11 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <translation>insert into Vek_ItemOfInExp values(96,23,&apos;cash withdrawal&apos;,1,&apos;Money taken from an account into cash&apos;,&apos;1&apos;,0)</translation>
     </message>
     <message>
+        <source>insert into Vek_ItemOfInExp values(97,24,&apos;bonus&apos;,1,&apos;bonus&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(97,24,&apos;bonus&apos;,1,&apos;Bonuses&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
         <source>insert into Vek_ItemOfInExp values(98,25,&apos;allowance&apos;,1,&apos;A monetary allowance, wage, or payment made or received quarterly.&apos;,&apos;1&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
         <translation>insert into Vek_ItemOfInExp values(98,25,&apos;allowance&apos;,1,&apos;An allowance received regularly&apos;,&apos;1&apos;,0)</translation>
@@ -2948,6 +2993,11 @@ No source of funds is given, which is not recommended. Continue anyway?</transla
         <source>insert into Vek_ItemOfInExp values(106,33,&apos;gift&apos;,1,&apos;gift&apos;,&apos;1&apos;,0)</source>
         <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
         <translation>insert into Vek_ItemOfInExp values(106,33,&apos;gift&apos;,1,&apos;Gifts received&apos;,&apos;1&apos;,0)</translation>
+    </message>
+    <message>
+        <source>insert into Vek_ItemOfInExp values(107,34,&apos;other income&apos;,1,&apos;other income&apos;,&apos;1&apos;,0)</source>
+        <extracomment>Seed row of a new book (store/schema.cpp), written by fill_en.py</extracomment>
+        <translation>insert into Vek_ItemOfInExp values(107,34,&apos;other income&apos;,1,&apos;Other income&apos;,&apos;1&apos;,0)</translation>
     </message>
 </context>
 <context>
@@ -3804,7 +3854,7 @@ A person with this name already exists</translation>
     </message>
     <message>
         <source>Colleague name</source>
-        <translation>Colleague&apos;s name</translation>
+        <translation>Colleague</translation>
     </message>
     <message>
         <source>Organization Profile</source>
@@ -3860,7 +3910,7 @@ A person with this name already exists</translation>
     </message>
     <message>
         <source>&lt;p&gt;System needs to prepare &lt;b&gt;cash flow statement&lt;/b&gt;.The cash flow statement is to show a certain period of time (generally based on years) of the Financial Action.This need to create a cash-books, a daily record of cash receipts and payments.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Daily bookkeeping for you, it may be a tough challenge, Oh!&lt;/span&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The program needs a &lt;b&gt;cash account&lt;/b&gt;: it shows the money you received and paid in cash over a period, usually a year. Keep it as a cash book, a daily record of cash received and paid.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Keeping books every day can be a real challenge!&lt;/span&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;The program needs a &lt;b&gt;cash account&lt;/b&gt; for the year: a cash book in which you record, day by day, the cash you receive and pay.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Keeping books every day can be a real challenge!&lt;/span&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Year</source>
@@ -3876,7 +3926,7 @@ A person with this name already exists</translation>
     </message>
     <message>
         <source>&lt;p&gt;See the panel, you have completed the wizard.For your bank accounts, equally important is to create a corresponding bank account.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tips:&lt;/b&gt; If you want to increase fixed deposit receipts; and do not want long-term savings funds are tied, can be considered to be staggered maturities.For example, you can separate the funds, respectively, for 3 months, six months, one year and biennial savings.This method is long-term savings that can get the high interest rates; but also ensures that the necessary capital mobility.&lt;/p&gt;&lt;p&gt;Adding other types of accounts,In &lt;u&gt;Account ---&amp;gt; Add Account&lt;/u&gt; to complete.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;You have completed the wizard. Just as important: create an account in the book for each of your bank accounts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; If you want fixed deposits without tying up all your savings for a long time, consider staggered maturities: split the money into deposits of, for example, three months, six months, one year and two years. This earns the higher interest of long-term savings and still keeps the money you need within reach.&lt;/p&gt;&lt;p&gt;Add other types of accounts under &lt;u&gt;Account &amp;gt; Add Account&lt;/u&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;You have completed the wizard. Next, create an account in the book for each of your bank accounts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Tip:&lt;/b&gt; If you want fixed deposits without tying up all your savings for a long time, consider staggered maturities: split the money into deposits of, for example, three months, six months, one year and two years. This earns the higher interest of long-term savings and still keeps the money you need within reach.&lt;/p&gt;&lt;p&gt;Add other types of accounts under &lt;u&gt;Account &amp;gt; Add Account&lt;/u&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Back</source>
