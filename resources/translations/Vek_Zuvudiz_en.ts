@@ -3285,7 +3285,7 @@ The amount is empty!</translation>
     </message>
     <message>
         <source>Before creating the account, create a good structure!</source>
-        <translation>Before adding the account, set up its people and banks!</translation>
+        <translation>Before adding the account, add its owner and its bank under Structure!</translation>
     </message>
     <message>
         <source>Account Name</source>
