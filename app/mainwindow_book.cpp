@@ -176,8 +176,9 @@ bool MainWindow::openBookFile(const QString &path)
 void MainWindow::createcashacc()
 {
     // Without an open book there is nothing to add the account to, and a
-    // read-only book gets none.
-    if (!db.isOpen() || session.isReadOnly())
+    // read-only book gets none; a book still being checked gets it once the
+    // check has passed.
+    if (!db.isOpen() || session.isReadOnly() || session.isChecking())
         return;
     const QString year = Clock::today().toString(QStringLiteral("yyyy"));
     const QString name = tr("CashFlows_") + year;

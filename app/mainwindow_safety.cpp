@@ -1,6 +1,9 @@
 // File > Check Book and File > Restore from Backup.
 #include "app/uimainwindow.h"
 
+#include <QApplication>
+#include <QDir>
+
 #include "support/clock.h"
 #include "support/msgbox.h"
 #include "dialogs/uirestorebackup.h"
@@ -20,12 +23,48 @@ void MainWindow::setupSafetyActions()
     connect(restore, &QAction::triggered, this, &MainWindow::doRestoreBackup);
 }
 
+void MainWindow::connectSession()
+{
+    connect(&session, &BookSession::note, this, [this](const QString &text) { statusBar()->showMessage(text); });
+    connect(&session, &BookSession::checkPassed, this, &MainWindow::createcashacc);
+    // Queued: a write that waited for the check returns first.
+    connect(&session, &BookSession::checkFailed, this, &MainWindow::bookFailedCheck, Qt::QueuedConnection);
+}
+
+void MainWindow::bookFailedCheck(const QStringList &problems)
+{
+    // Restored or opened again since the check failed.
+    if (!session.hasFailedCheck())
+        return;
+    const QString path = db.databaseName();
+    const QMessageBox::StandardButton answer = BookSession::offerAfterFailedCheck(this, path, problems, false);
+    modelBill.clear();
+    modelItem.clear();
+    modelPerson.clear();
+    modelOrgan.clear();
+    session.closing(db);
+    db.close();
+    const bool restored = answer == QMessageBox::Yes && session.restoreNewest(this, path) && openBook(path);
+    if (!restored && !session.reopenReadOnly(db))
+        MsgBox::critical(this, tr("Open book"),
+                         tr("The book %1 could not be opened again read-only.").arg(QDir::toNativeSeparators(path)));
+    session.showState(this);
+    forgetShownAccount();
+    fillFromBook();
+}
+
 void MainWindow::doCheckBook()
 {
     const QString path = db.databaseName();
     if (path.isEmpty())
         return;
+    // A check running in the background is waited for; when it fails, its
+    // offer follows.
+    if (!session.waitForCheck(this))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const BookSafety::Report report = BookSafety::check(path);
+    QApplication::restoreOverrideCursor();
     if (report.ok()) {
         MsgBox::information(this, tr("Check Book"), tr("The book %1 passed the integrity check.").arg(path));
         return;
@@ -40,6 +79,8 @@ void MainWindow::doRestoreBackup()
     const QString path = db.databaseName();
     if (path.isEmpty())
         return;
+    // The check must not read the book while it is replaced.
+    session.waitForCheck(this);
     const QString folder = session.backupFolder();
     RestoreBackupDialog dialog(BookBackup::list(path, folder), this);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())

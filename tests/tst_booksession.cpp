@@ -39,6 +39,12 @@ QStringList boxTexts()
     return out;
 }
 
+// Books of any size are checked on the worker thread.
+void checkEveryBookInBackground()
+{
+    QSettings(AppPaths::configPath(), QSettings::IniFormat).setValue("Check/BackgroundAboveMB", 0);
+}
+
 QStringList backupsOf(const TestBook &book)
 {
     return QDir(BookBackup::defaultFolder(book.bookFile())).entryList(QDir::Files);
@@ -86,6 +92,9 @@ private slots:
     void missingFolderAtStartIsNamedBeforeWizard();
     void failedWriteGivesSqliteReason_data();
     void failedWriteGivesSqliteReason();
+    void largeBookIsCheckedWhileWritesWait();
+    void damagedLargeBookEndsInOffer_data();
+    void damagedLargeBookEndsInOffer();
 };
 
 void TestBookSession::init()
@@ -438,6 +447,85 @@ void TestBookSession::failedWriteGivesSqliteReason()
     MsgBox::queueAnswer(QMessageBox::Yes);
     QVERIFY(QMetaObject::invokeMethod(&w, slot.constData()));
     QVERIFY(TestBook::value("SELECT COUNT(*) FROM Cash").toInt() < rows);
+}
+
+// A large book opens at once with its check still running; a write waits
+// for the check, then goes on after the backup.
+void TestBookSession::largeBookIsCheckedWhileWritesWait()
+{
+    TestBook book;
+    prepareBook(book);
+    checkEveryBookInBackground();
+    const QString before = bookContent(book.bookFile());
+    MainWindow w;
+    QVERIFY(w.session.isChecking());
+    QVERIFY2(w.statusBar()->currentMessage().contains("Checking the book"), qPrintable(w.statusBar()->currentMessage()));
+    QVERIFY(MsgBox::shown().isEmpty());
+    // A write that does not wait is held back, and takes no backup.
+    QVERIFY(!addRecord());
+    QVERIFY(w.session.isChecking());
+    QCOMPARE(backupsOf(book), QStringList());
+
+    showCashFirstRow(w);
+    const int rows = TestBook::value("SELECT COUNT(*) FROM Cash").toInt();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    QVERIFY(QMetaObject::invokeMethod(&w, "on_pBtn_delete_clicked"));
+    QCOMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY(!w.session.isChecking());
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), rows - 1);
+    // The backup before the first write holds the book as it was opened.
+    QCOMPARE(backupsOf(book), QStringList({"book-20260601-120000.cpd"}));
+    QCOMPARE(bookContent(BookBackup::defaultFolder(book.bookFile()) + "/book-20260601-120000.cpd"), before);
+    QVERIFY(addRecord());
+}
+
+void TestBookSession::damagedLargeBookEndsInOffer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restore") << int(QMessageBox::Yes);
+    QTest::newRow("read-only") << int(QMessageBox::No);
+}
+
+// A large book that fails its background check is never written to: the
+// write that waited is refused and the offer follows.
+void TestBookSession::damagedLargeBookEndsInOffer()
+{
+    QFETCH(int, answer);
+    TestBook book;
+    prepareBook(book);
+    checkEveryBookInBackground();
+    const QString good = bookContent(book.bookFile());
+    const QString folder = BookBackup::defaultFolder(book.bookFile());
+    QVERIFY(BookBackup::backupFile(book.bookFile(), folder, QDateTime(QDate(2026, 5, 1), QTime(9, 0))).ok);
+    overwriteMiddle(book.bookFile());
+    const QByteArray damaged = fileBytes(book.bookFile());
+    const QStringList backups = backupsOf(book);
+
+    MainWindow w;
+    QVERIFY(w.session.isChecking());
+    QVERIFY(MsgBox::shown().isEmpty());
+    MsgBox::queueAnswer(QMessageBox::StandardButton(answer));
+    QVERIFY(w.session.refusesWrites(&w));
+    QCOMPARE(fileBytes(book.bookFile()), damaged);
+    QCOMPARE(backupsOf(book), backups);
+    QTRY_COMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY2(boxTexts().value(0).contains("did not pass the integrity check"), qPrintable(boxTexts().join('\n')));
+
+    if (answer == QMessageBox::No) {
+        QVERIFY(w.session.isReadOnly());
+        QVERIFY(w.windowTitle().endsWith("[read-only]"));
+        QVERIFY(!QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+        QVERIFY(!addRecord());
+        QCOMPARE(fileBytes(book.bookFile()), damaged);
+        QCOMPARE(backupsOf(book), backups);
+    } else {
+        // The restored book is checked again before it takes writes.
+        QTRY_VERIFY(!w.session.isChecking());
+        QVERIFY(!w.session.isReadOnly());
+        QCOMPARE(bookContent(book.bookFile()), good);
+        QVERIFY(addRecord());
+        QVERIFY(QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+    }
 }
 
 QTEST_MAIN(TestBookSession)
