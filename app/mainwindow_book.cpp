@@ -113,9 +113,10 @@ void MainWindow::configwizard(const QString &configPath, int mode)
                 QFile::remove(path);
             return;
         }
+        Database::forgetFailure();
         if (!writeNewBook(dataBase, answers)) {
             log.debug(tr("The new book could not be set up, nothing was written: %1").arg(path));
-            MsgBox::critical(nullptr, tr("New book"), problem);
+            MsgBox::critical(nullptr, tr("New book"), problem + Database::failureNote());
             backToPrevious();
             if (state == Database::BookFile::Missing)
                 QFile::remove(path);

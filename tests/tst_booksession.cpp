@@ -92,6 +92,7 @@ private slots:
     void missingFolderAtStartIsNamedBeforeWizard();
     void failedWriteGivesSqliteReason_data();
     void failedWriteGivesSqliteReason();
+    void failedPropertyUpdateGivesSqliteReason();
     void largeBookIsCheckedWhileWritesWait();
     void damagedLargeBookEndsInOffer_data();
     void damagedLargeBookEndsInOffer();
@@ -447,6 +448,40 @@ void TestBookSession::failedWriteGivesSqliteReason()
     MsgBox::queueAnswer(QMessageBox::Yes);
     QVERIFY(QMetaObject::invokeMethod(&w, slot.constData()));
     QVERIFY(TestBook::value("SELECT COUNT(*) FROM Cash").toInt() < rows);
+}
+
+// The property page's boxes give SQLite's reason too, among them the
+// balance that is written by a statement of its own.
+void TestBookSession::failedPropertyUpdateGivesSqliteReason()
+{
+    TestBook book;
+    prepareBook(book);
+    MainWindow w;
+    QVERIFY(addRecord());
+    w.currentAccount = QStringLiteral("Cash");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    w.lEdit_accMemo->setText("kept for the rent");
+    const QString before = bookContent(book.bookFile());
+    MsgBox::reset();
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.applied);
+        w.on_pBtn_updateAccPorp_clicked();
+    }
+    QCOMPARE(bookContent(book.bookFile()), before);
+    QVERIFY(!MsgBox::shown().isEmpty());
+    for (const MsgBox::Shown &failure : MsgBox::shown()) {
+        QCOMPARE(failure.icon, QMessageBox::Critical);
+        QVERIFY2(failure.text.contains("SQLite's reason: "), qPrintable(failure.text));
+        QVERIFY2(failure.text.contains("disk I/O error") || failure.text.contains("disk is full"),
+                 qPrintable(failure.text));
+    }
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(TestBook::value("SELECT AccMemo FROM Vek_AccProp WHERE AccName = 'Cash'").toString(),
+             QString("kept for the rent"));
 }
 
 // A large book opens at once with its check still running; a write waits
