@@ -387,5 +387,6 @@ void BookSession::showState(QMainWindow *window) const
             button->setEnabled(!readOnly);
     }
     if (readOnly)
-        window->statusBar()->showMessage(tr("The book %1 is open read-only: nothing can be changed.").arg(book));
+        window->statusBar()->showMessage(
+            tr("The book %1 is open read-only: nothing can be changed.").arg(QDir::toNativeSeparators(book)));
 }

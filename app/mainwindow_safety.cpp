@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
+#include <memory>
 
 #include "support/clock.h"
 #include "support/msgbox.h"
 #include "dialogs/uirestorebackup.h"
 #include "store/bookbackup.h"
+#include "store/booklock.h"
 #include "store/booksafety.h"
 
 void MainWindow::setupSafetyActions()
@@ -66,12 +69,16 @@ void MainWindow::doCheckBook()
     const BookSafety::Report report = BookSafety::check(path);
     QApplication::restoreOverrideCursor();
     if (report.ok()) {
-        MsgBox::information(this, tr("Check Book"), tr("The book %1 passed the integrity check.").arg(path));
+        MsgBox::information(this, tr("Check Book"),
+                            tr("The book %1 passed the integrity check: every page and index is sound, no "
+                               "foreign key is broken, and it holds %2 records.")
+                                .arg(QDir::toNativeSeparators(path),
+                                     QLocale().toString(BookBackup::recordCount(path))));
         return;
     }
     MsgBox::critical(this, tr("Check Book"),
                      tr("The book %1 did not pass the integrity check:\n%2")
-                         .arg(path, report.problems.join(QLatin1Char('\n'))));
+                         .arg(QDir::toNativeSeparators(path), report.problems.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
 void MainWindow::doRestoreBackup()
@@ -86,6 +93,16 @@ void MainWindow::doRestoreBackup()
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().isEmpty())
         return;
     const QString chosen = dialog.chosenPath();
+    // A book that another instance holds is refused before its connection
+    // closes, so that the window keeps it open as it was.
+    std::unique_ptr<BookLock> own;
+    if (!session.lock()) {
+        own = std::make_unique<BookLock>(path);
+        if (own->acquire() != BookLock::Result::Taken) {
+            MsgBox::critical(this, tr("Restore from Backup"), tr("Nothing was restored. %1").arg(own->problem()));
+            return;
+        }
+    }
 
     // Queries held by the models must go before the connection closes.
     modelBill.clear();
@@ -94,7 +111,10 @@ void MainWindow::doRestoreBackup()
     modelOrgan.clear();
     session.closing(db);
     db.close();
-    const BookBackup::Outcome outcome = BookBackup::restore(path, chosen, folder, Clock::now(), session.lock());
+    const BookBackup::Outcome outcome =
+        BookBackup::restore(path, chosen, folder, Clock::now(), own ? own.get() : session.lock());
+    // Opening the book takes its lock again.
+    own.reset();
     if (outcome.ok)
         statusBar()->showMessage(tr("The backup %1 was restored; the book as it was is in %2.").arg(chosen, outcome.path));
     else

@@ -83,6 +83,7 @@ private slots:
     void damagedBookOpensReadOnly();
     void checkBookReports();
     void restoreFromBackupDialog();
+    void restoreRefusedWhileHeldElsewhere();
     void openBookFileSwitchesBookAndLock();
     void readOnlyBookRefusesWrites_data();
     void readOnlyBookRefusesWrites();
@@ -203,6 +204,7 @@ void TestBookSession::checkBookReports()
     QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
     QVERIFY(MsgBox::shown().at(0).text.contains("passed the integrity check"));
+    QVERIFY2(MsgBox::shown().at(0).text.contains("holds 300 records"), qPrintable(MsgBox::shown().at(0).text));
 }
 
 void TestBookSession::restoreFromBackupDialog()
@@ -238,6 +240,43 @@ void TestBookSession::restoreFromBackupDialog()
     // The reopened book is guarded again: its next write is backed up first.
     QVERIFY(addRecord());
     QCOMPARE(backupsOf(book).size(), 3);
+}
+
+// In a book that another instance holds, Restore is refused before the
+// window lets go of the book: it stays open read-only, asked about nothing
+// more.
+void TestBookSession::restoreRefusedWhileHeldElsewhere()
+{
+    TestBook book;
+    prepareBook(book);
+    QVERIFY(BookBackup::backupFile(book.bookFile(), BookBackup::defaultFolder(book.bookFile()),
+                                   QDateTime(QDate(2026, 5, 1), QTime(9, 0)))
+                .ok);
+    const QByteArray before = fileBytes(book.bookFile());
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QVERIFY(w.session.isReadOnly());
+    MsgBox::reset();
+
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto *dialog = qobject_cast<RestoreBackupDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // The newest backup is chosen to begin with.
+        chosen = !dialog->chosenPath().isEmpty();
+        dialog->accept();
+    });
+    w.findChild<QAction *>("actionRestore_Backup")->trigger();
+    QVERIFY(chosen);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QVERIFY2(boxTexts().at(0).contains("Nothing was restored"), qPrintable(boxTexts().join('\n')));
+    QCOMPARE(fileBytes(book.bookFile()), before);
+    QVERIFY(w.db.isOpen());
+    QVERIFY(w.session.isReadOnly());
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), 150);
 }
 
 // The book named on the command line: opened like File > Open, its lock
