@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <memory>
 
@@ -116,7 +117,8 @@ void MainWindow::doRestoreBackup()
     // Opening the book takes its lock again.
     own.reset();
     if (outcome.ok)
-        statusBar()->showMessage(tr("The backup %1 was restored; the book as it was is in %2.").arg(chosen, outcome.path));
+        statusBar()->showMessage(tr("The backup %1 was restored; the book as it was is kept as %2 beside it.")
+                                     .arg(QFileInfo(chosen).fileName(), QFileInfo(outcome.path).fileName()));
     else
         MsgBox::critical(this, tr("Restore from Backup"), outcome.problem);
     if (!openBook(path))
