@@ -5,8 +5,12 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QStatusBar>
+#include <QThread>
 
 #include "support/clock.h"
 #include "support/msgbox.h"
@@ -41,6 +45,14 @@ BookSession::BookSession(QObject *parent)
     : QObject(parent)
 {
     guard.setBeforeFirstWrite([this] { return backupBeforeFirstWrite(); });
+}
+
+BookSession::~BookSession()
+{
+    for (const QPointer<QThread> &thread : checkThreads) {
+        if (thread)
+            thread->wait();
+    }
 }
 
 BookSession::Access BookSession::prepare(QWidget *parent, const QString &path, QString *options)
@@ -93,10 +105,16 @@ BookSession::Access BookSession::prepare(QWidget *parent, const QString &path, Q
 bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &configPath)
 {
     const QString path = pendingPath;
-    const bool wasEmpty = QFileInfo(path).size() == 0;
+    const QFileInfo info(path);
+    const bool wasEmpty = info.size() == 0;
+    const int aboveMB = QSettings(configPath, QSettings::IniFormat)
+                            .value(QStringLiteral("Check/BackgroundAboveMB"), DefaultBackgroundAboveMB)
+                            .toInt();
+    const bool inBackground = !wasEmpty && aboveMB >= 0 && info.size() > qint64(aboveMB) * 1024 * 1024;
     BookSafety::Report report;
-    if (wasEmpty) {
-        // A new book that the wizard is about to fill.
+    if (wasEmpty || inBackground) {
+        // A new book that the wizard is about to fill, or a large one that
+        // is checked while the window opens.
         report.state = BookSafety::State::Sound;
     } else {
         report = BookSafety::check(path);
@@ -111,12 +129,7 @@ bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &confi
     }
     bool readOnlyNow = pendingReadOnly;
     if (!report.ok()) {
-        const QString text = tr("The book %1 did not pass the integrity check:\n%2\n\n"
-                                "Restore the newest backup that passes the check (Yes), open the book read-only "
-                                "(No), or cancel?")
-                                 .arg(path, report.problems.mid(0, 10).join(QLatin1Char('\n')));
-        const QMessageBox::StandardButton answer =
-            MsgBox::critical(parent, tr("Check Book"), text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QMessageBox::StandardButton answer = offerAfterFailedCheck(parent, path, report.problems, true);
         if (answer == QMessageBox::Yes) {
             db.close();
             config = configPath;
@@ -153,12 +166,125 @@ bool BookSession::opened(QWidget *parent, QSqlDatabase &db, const QString &confi
     fresh = wasEmpty;
     BookSafety::applyDurability(db);
     guard.install(db);
-    guard.setWritesAllowed(!readOnly);
+    // A check of the book before (or of this one before a restore) no
+    // longer counts.
+    ++checkRound;
+    checking = false;
+    checkFailedNow = false;
+    if (inBackground)
+        startCheck(path);
+    guard.setWritesAllowed(!readOnly && !checking);
     return true;
 }
 
-bool BookSession::refusesWrites(QWidget *parent) const
+QMessageBox::StandardButton BookSession::offerAfterFailedCheck(QWidget *parent, const QString &path,
+                                                                const QStringList &problems, bool cancel)
 {
+    const QString text = cancel ? tr("The book %1 did not pass the integrity check:\n%2\n\n"
+                                     "Restore the newest backup that passes the check (Yes), open the book "
+                                     "read-only (No), or cancel?")
+                                : tr("The book %1 did not pass the integrity check:\n%2\n\n"
+                                     "Nothing was changed in it. Restore the newest backup that passes the check "
+                                     "(Yes), or keep the book open read-only (No)?");
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (cancel)
+        buttons |= QMessageBox::Cancel;
+    return MsgBox::critical(parent, tr("Check Book"),
+                            text.arg(QDir::toNativeSeparators(path),
+                                     problems.mid(0, 10).join(QLatin1Char('\n'))),
+                            buttons);
+}
+
+void BookSession::startCheck(const QString &path)
+{
+    checking = true;
+    const int round = checkRound;
+    // The check opens its own read-only connection, in the worker thread.
+    auto result = std::make_shared<BookSafety::Report>();
+    QThread *thread = QThread::create([result, path] { *result = BookSafety::check(path); });
+    connect(thread, &QThread::finished, this, [this, round, result] { checkDone(round, *result); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    checkThreads.removeAll(QPointer<QThread>());
+    checkThreads.append(thread);
+    thread->start(QThread::LowPriority);
+    emit note(tr("Checking the book %1 in the background; changes wait until the check has passed.")
+                  .arg(QDir::toNativeSeparators(path)));
+}
+
+void BookSession::checkDone(int round, const BookSafety::Report &report)
+{
+    if (round != checkRound || !checking)
+        return;
+    if (report.state == BookSafety::State::Busy) {
+        // Another program holds the book for a moment: that is no damage,
+        // the check runs again.
+        emit note(tr("The book %1 is busy in another program; its check runs again.")
+                      .arg(QDir::toNativeSeparators(book)));
+        ++checkRound;
+        startCheck(book);
+        return;
+    }
+    checking = false;
+    if (report.ok()) {
+        guard.setWritesAllowed(!readOnly);
+        emit note(tr("The book %1 passed the integrity check.").arg(QDir::toNativeSeparators(book)));
+        emit checkPassed();
+    } else {
+        checkFailedNow = true;
+        Logfile log;
+        log.set(Logfile::File);
+        log.debug(tr("The book %1 did not pass the integrity check: %2")
+                      .arg(book, report.problems.join(QLatin1String("; "))));
+        emit note(tr("The book %1 did not pass the integrity check; nothing is written to it.")
+                      .arg(QDir::toNativeSeparators(book)));
+        emit checkFailed(report.problems);
+    }
+    emit checkSettled();
+}
+
+bool BookSession::waitForCheck(QWidget *parent)
+{
+    if (checking) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QProgressDialog progress(tr("The book is still being checked; the change follows when the check has "
+                                    "passed..."),
+                                 QString(), 0, 0, parent);
+        progress.setObjectName(QStringLiteral("checkProgress"));
+        progress.setWindowTitle(tr("Check Book"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMinimumDuration(0);
+        progress.show();
+        QEventLoop loop;
+        connect(this, &BookSession::checkSettled, &loop, &QEventLoop::quit);
+        while (checking)
+            loop.exec();
+        progress.close();
+        QApplication::restoreOverrideCursor();
+    }
+    return !checkFailedNow;
+}
+
+bool BookSession::reopenReadOnly(QSqlDatabase &db)
+{
+    guard.uninstall(db);
+    db.close();
+    db.setConnectOptions(ReadOnlyOption);
+    held.reset();
+    readOnly = true;
+    checkFailedNow = false;
+    if (!db.open())
+        return false;
+    BookSafety::applyDurability(db);
+    guard.install(db);
+    guard.setWritesAllowed(false);
+    return true;
+}
+
+bool BookSession::refusesWrites(QWidget *parent)
+{
+    // A book whose check failed gets its offer instead.
+    if (!waitForCheck(parent))
+        return true;
     if (!readOnly) {
         Database::forgetFailure();
         return false;
@@ -261,5 +387,6 @@ void BookSession::showState(QMainWindow *window) const
             button->setEnabled(!readOnly);
     }
     if (readOnly)
-        window->statusBar()->showMessage(tr("The book %1 is open read-only: nothing can be changed.").arg(book));
+        window->statusBar()->showMessage(
+            tr("The book %1 is open read-only: nothing can be changed.").arg(QDir::toNativeSeparators(book)));
 }

@@ -113,9 +113,10 @@ void MainWindow::configwizard(const QString &configPath, int mode)
                 QFile::remove(path);
             return;
         }
+        Database::forgetFailure();
         if (!writeNewBook(dataBase, answers)) {
             log.debug(tr("The new book could not be set up, nothing was written: %1").arg(path));
-            MsgBox::critical(nullptr, tr("New book"), problem);
+            MsgBox::critical(nullptr, tr("New book"), problem + Database::failureNote());
             backToPrevious();
             if (state == Database::BookFile::Missing)
                 QFile::remove(path);
@@ -176,8 +177,9 @@ bool MainWindow::openBookFile(const QString &path)
 void MainWindow::createcashacc()
 {
     // Without an open book there is nothing to add the account to, and a
-    // read-only book gets none.
-    if (!db.isOpen() || session.isReadOnly())
+    // read-only book gets none; a book still being checked gets it once the
+    // check has passed.
+    if (!db.isOpen() || session.isReadOnly() || session.isChecking())
         return;
     const QString year = Clock::today().toString(QStringLiteral("yyyy"));
     const QString name = tr("CashFlows_") + year;

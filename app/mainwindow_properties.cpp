@@ -148,7 +148,8 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
         QString problem;
         if (!dataBase.updateaccinit(currentAccount, initial, &problem)) {
             MsgBox::critical(nullptr, tr("Update failed"),
-                             tr("\nThe initial amount can not be changed: %1").arg(problem));
+                             tr("\nThe initial amount can not be changed: %1").arg(problem)
+                                 + Database::failureNote());
             lEdit_initAcc->setFocus();
             return;
         }
@@ -160,7 +161,8 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
         if (!dataBase.updateaccname(currentAccount, newName)) {
             MsgBox::critical(nullptr, tr("Update failed"),
                              tr("\nUpdate Account name failed! \n Please check program directory debug.log for error "
-                                "messages"));
+                                "messages")
+                                 + Database::failureNote());
             return;
         }
         currentAccount = newName;
@@ -199,7 +201,8 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
     if (!written) {
         MsgBox::critical(nullptr, tr("Update failed"),
                          tr("\nUpdate Account Properties failed! \n Please check program directory debug.log for "
-                            "error messages"));
+                            "error messages")
+                             + Database::failureNote());
         return;
     }
     refreshPropLists();
@@ -210,9 +213,11 @@ void MainWindow::updateAccBalances(int zero)
 {
     // The same figure the store keeps after every record write.
     const double balance = zero ? 0 : dataBase.accountbalance(currentAccount);
+    Database::forgetFailure();
     if (!dataBase.accbalances(currentAccount, balance))
         MsgBox::critical(this, tr("Update failed"),
                          tr("\nUpdate account balances failed! \n Please check program directory debug.log for error "
-                            "messages"));
+                            "messages")
+                             + Database::failureNote());
 }
 

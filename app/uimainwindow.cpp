@@ -53,6 +53,7 @@ MainWindow::MainWindow(QWidget *parent)
     log.set(Logfile::File);
     log.start(tr("MainWindow module"));
 
+    connectSession();
     initalseting();
 
     modelMenu.clear();

@@ -146,6 +146,12 @@ private:
 
     // Adds Check Book and Restore from Backup to the File menu.
     void setupSafetyActions();
+    // Follows the background check of a large book: its notes in the status
+    // bar, the cash account once it passed, the offer when it failed.
+    void connectSession();
+    // A book that failed its background check: restore the newest sound
+    // backup, or open the book read-only.
+    void bookFailedCheck(const QStringList &problems);
     // Opens the connection on path and checks that it really is a book file.
     bool openBook(const QString &path);
     // Refills the person, group and bank lists of the properties page after

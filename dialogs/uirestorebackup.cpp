@@ -45,6 +45,10 @@ RestoreBackupDialog::RestoreBackupDialog(const QList<BookBackup::Entry> &entries
     connect(table, &QTableWidget::itemSelectionChanged, this, [this, buttons] {
         buttons->button(QDialogButtonBox::Ok)->setEnabled(!chosenPath().isEmpty());
     });
+    // The newest backup is chosen to begin with; the highlight then shows
+    // what Restore would bring back.
+    if (!entries.isEmpty())
+        table->selectRow(0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

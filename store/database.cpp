@@ -46,6 +46,11 @@ void Database::forgetFailure()
     failureText().clear();
 }
 
+void Database::noteFailure(const QString &reason)
+{
+    failureText() = reason;
+}
+
 QString Database::failureNote()
 {
     return failureText().isEmpty() ? QString() : tr("\nSQLite's reason: %1").arg(failureText());
@@ -262,7 +267,13 @@ SqlTransaction::SqlTransaction()
     }
     QSqlQuery query;
     active = query.exec(QStringLiteral("SAVEPOINT ") + name);
-    if (!active || !handle)
+    if (!active) {
+        problem = query.lastError().text();
+        failureText() = problem;
+        logGuard(QStringLiteral("transaction %1 not started:%2").arg(name, problem));
+        return;
+    }
+    if (!handle)
         return;
     int &open = openGuards()[handle];
     if (open++ == 0)

@@ -41,6 +41,10 @@ public:
     // error); empty when none failed since forgetFailure().
     static QString lastFailure();
     static void forgetFailure();
+    // Keeps the reason of a statement that ran outside exec() (straight on
+    // SQLite's handle, or a fixed statement of its own), so that the box of
+    // its caller gives it too.
+    static void noteFailure(const QString &reason);
     // The line a box adds after its own text to give that reason; empty
     // when there is none.
     static QString failureNote();

@@ -108,6 +108,7 @@ RecordBatch::RecordBatch(const QString &table, int type)
     QSqlQuery last;
     if (!last.exec(QStringLiteral("SELECT MAX(ID) FROM %1").arg(quoted))) {
         problem = last.lastError().text();
+        Database::noteFailure(problem);
         log.debug(QStringLiteral("get account last ID command failed:%1").arg(problem));
         return;
     }
@@ -121,6 +122,7 @@ RecordBatch::RecordBatch(const QString &table, int type)
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statementHandle, nullptr) != SQLITE_OK) {
         problem = handleError();
+        Database::noteFailure(problem);
         sqlite3_finalize(statementHandle);
         statementHandle = nullptr;
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
@@ -252,8 +254,10 @@ bool RecordBatch::insert(const QStringList &fields)
         }
     }
     const bool done = sqlite3_step(statementHandle) == SQLITE_DONE;
-    if (!done)
+    if (!done) {
         problem = handleError();
+        Database::noteFailure(problem);
+    }
     // Reset at once: a statement left mid-way would hold up the commit.
     sqlite3_reset(statementHandle);
     if (!done) {

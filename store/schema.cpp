@@ -206,8 +206,10 @@ bool Database::createSysTable()
     // sequence always goes on with the next statement.
     auto step = [&](const char *sql, const char *failure) {
         ok = query.exec(QString::fromLatin1(sql));
-        if (!ok)
+        if (!ok) {
+            noteFailure(query.lastError().text());
             log.debug(QString::fromLatin1(failure));
+        }
     };
     // Seed statements are fixed text; a translation may supply a localized one.
     auto seed = [&](const char *table) {

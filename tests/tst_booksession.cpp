@@ -39,6 +39,12 @@ QStringList boxTexts()
     return out;
 }
 
+// Books of any size are checked on the worker thread.
+void checkEveryBookInBackground()
+{
+    QSettings(AppPaths::configPath(), QSettings::IniFormat).setValue("Check/BackgroundAboveMB", 0);
+}
+
 QStringList backupsOf(const TestBook &book)
 {
     return QDir(BookBackup::defaultFolder(book.bookFile())).entryList(QDir::Files);
@@ -77,6 +83,7 @@ private slots:
     void damagedBookOpensReadOnly();
     void checkBookReports();
     void restoreFromBackupDialog();
+    void restoreRefusedWhileHeldElsewhere();
     void openBookFileSwitchesBookAndLock();
     void readOnlyBookRefusesWrites_data();
     void readOnlyBookRefusesWrites();
@@ -86,6 +93,10 @@ private slots:
     void missingFolderAtStartIsNamedBeforeWizard();
     void failedWriteGivesSqliteReason_data();
     void failedWriteGivesSqliteReason();
+    void failedPropertyUpdateGivesSqliteReason();
+    void largeBookIsCheckedWhileWritesWait();
+    void damagedLargeBookEndsInOffer_data();
+    void damagedLargeBookEndsInOffer();
 };
 
 void TestBookSession::init()
@@ -193,6 +204,7 @@ void TestBookSession::checkBookReports()
     QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
     QVERIFY(MsgBox::shown().at(0).text.contains("passed the integrity check"));
+    QVERIFY2(MsgBox::shown().at(0).text.contains("holds 300 records"), qPrintable(MsgBox::shown().at(0).text));
 }
 
 void TestBookSession::restoreFromBackupDialog()
@@ -228,6 +240,43 @@ void TestBookSession::restoreFromBackupDialog()
     // The reopened book is guarded again: its next write is backed up first.
     QVERIFY(addRecord());
     QCOMPARE(backupsOf(book).size(), 3);
+}
+
+// In a book that another instance holds, Restore is refused before the
+// window lets go of the book: it stays open read-only, asked about nothing
+// more.
+void TestBookSession::restoreRefusedWhileHeldElsewhere()
+{
+    TestBook book;
+    prepareBook(book);
+    QVERIFY(BookBackup::backupFile(book.bookFile(), BookBackup::defaultFolder(book.bookFile()),
+                                   QDateTime(QDate(2026, 5, 1), QTime(9, 0)))
+                .ok);
+    const QByteArray before = fileBytes(book.bookFile());
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QVERIFY(w.session.isReadOnly());
+    MsgBox::reset();
+
+    bool chosen = false;
+    QTimer::singleShot(0, [&chosen] {
+        auto *dialog = qobject_cast<RestoreBackupDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // The newest backup is chosen to begin with.
+        chosen = !dialog->chosenPath().isEmpty();
+        dialog->accept();
+    });
+    w.findChild<QAction *>("actionRestore_Backup")->trigger();
+    QVERIFY(chosen);
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QVERIFY2(boxTexts().at(0).contains("Nothing was restored"), qPrintable(boxTexts().join('\n')));
+    QCOMPARE(fileBytes(book.bookFile()), before);
+    QVERIFY(w.db.isOpen());
+    QVERIFY(w.session.isReadOnly());
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), 150);
 }
 
 // The book named on the command line: opened like File > Open, its lock
@@ -438,6 +487,119 @@ void TestBookSession::failedWriteGivesSqliteReason()
     MsgBox::queueAnswer(QMessageBox::Yes);
     QVERIFY(QMetaObject::invokeMethod(&w, slot.constData()));
     QVERIFY(TestBook::value("SELECT COUNT(*) FROM Cash").toInt() < rows);
+}
+
+// The property page's boxes give SQLite's reason too, among them the
+// balance that is written by a statement of its own.
+void TestBookSession::failedPropertyUpdateGivesSqliteReason()
+{
+    TestBook book;
+    prepareBook(book);
+    MainWindow w;
+    QVERIFY(addRecord());
+    w.currentAccount = QStringLiteral("Cash");
+    w.currentAccountType = 0;
+    w.showaccprop();
+    w.lEdit_accMemo->setText("kept for the rent");
+    const QString before = bookContent(book.bookFile());
+    MsgBox::reset();
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.applied);
+        w.on_pBtn_updateAccPorp_clicked();
+    }
+    QCOMPARE(bookContent(book.bookFile()), before);
+    QVERIFY(!MsgBox::shown().isEmpty());
+    for (const MsgBox::Shown &failure : MsgBox::shown()) {
+        QCOMPARE(failure.icon, QMessageBox::Critical);
+        QVERIFY2(failure.text.contains("SQLite's reason: "), qPrintable(failure.text));
+        QVERIFY2(failure.text.contains("disk I/O error") || failure.text.contains("disk is full"),
+                 qPrintable(failure.text));
+    }
+    MsgBox::reset();
+    w.on_pBtn_updateAccPorp_clicked();
+    QCOMPARE(boxTexts(), QStringList());
+    QCOMPARE(TestBook::value("SELECT AccMemo FROM Vek_AccProp WHERE AccName = 'Cash'").toString(),
+             QString("kept for the rent"));
+}
+
+// A large book opens at once with its check still running; a write waits
+// for the check, then goes on after the backup.
+void TestBookSession::largeBookIsCheckedWhileWritesWait()
+{
+    TestBook book;
+    prepareBook(book);
+    checkEveryBookInBackground();
+    const QString before = bookContent(book.bookFile());
+    MainWindow w;
+    QVERIFY(w.session.isChecking());
+    QVERIFY2(w.statusBar()->currentMessage().contains("Checking the book"), qPrintable(w.statusBar()->currentMessage()));
+    QVERIFY(MsgBox::shown().isEmpty());
+    // A write that does not wait is held back, and takes no backup.
+    QVERIFY(!addRecord());
+    QVERIFY(w.session.isChecking());
+    QCOMPARE(backupsOf(book), QStringList());
+
+    showCashFirstRow(w);
+    const int rows = TestBook::value("SELECT COUNT(*) FROM Cash").toInt();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    QVERIFY(QMetaObject::invokeMethod(&w, "on_pBtn_delete_clicked"));
+    QCOMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY(!w.session.isChecking());
+    QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Cash").toInt(), rows - 1);
+    // The backup before the first write holds the book as it was opened.
+    QCOMPARE(backupsOf(book), QStringList({"book-20260601-120000.cpd"}));
+    QCOMPARE(bookContent(BookBackup::defaultFolder(book.bookFile()) + "/book-20260601-120000.cpd"), before);
+    QVERIFY(addRecord());
+}
+
+void TestBookSession::damagedLargeBookEndsInOffer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restore") << int(QMessageBox::Yes);
+    QTest::newRow("read-only") << int(QMessageBox::No);
+}
+
+// A large book that fails its background check is never written to: the
+// write that waited is refused and the offer follows.
+void TestBookSession::damagedLargeBookEndsInOffer()
+{
+    QFETCH(int, answer);
+    TestBook book;
+    prepareBook(book);
+    checkEveryBookInBackground();
+    const QString good = bookContent(book.bookFile());
+    const QString folder = BookBackup::defaultFolder(book.bookFile());
+    QVERIFY(BookBackup::backupFile(book.bookFile(), folder, QDateTime(QDate(2026, 5, 1), QTime(9, 0))).ok);
+    overwriteMiddle(book.bookFile());
+    const QByteArray damaged = fileBytes(book.bookFile());
+    const QStringList backups = backupsOf(book);
+
+    MainWindow w;
+    QVERIFY(w.session.isChecking());
+    QVERIFY(MsgBox::shown().isEmpty());
+    MsgBox::queueAnswer(QMessageBox::StandardButton(answer));
+    QVERIFY(w.session.refusesWrites(&w));
+    QCOMPARE(fileBytes(book.bookFile()), damaged);
+    QCOMPARE(backupsOf(book), backups);
+    QTRY_COMPARE(MsgBox::pendingAnswers(), 0);
+    QVERIFY2(boxTexts().value(0).contains("did not pass the integrity check"), qPrintable(boxTexts().join('\n')));
+
+    if (answer == QMessageBox::No) {
+        QVERIFY(w.session.isReadOnly());
+        QVERIFY(w.windowTitle().endsWith("[read-only]"));
+        QVERIFY(!QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+        QVERIFY(!addRecord());
+        QCOMPARE(fileBytes(book.bookFile()), damaged);
+        QCOMPARE(backupsOf(book), backups);
+    } else {
+        // The restored book is checked again before it takes writes.
+        QTRY_VERIFY(!w.session.isChecking());
+        QVERIFY(!w.session.isReadOnly());
+        QCOMPARE(bookContent(book.bookFile()), good);
+        QVERIFY(addRecord());
+        QVERIFY(QFileInfo::exists(BookLock::lockPath(book.bookFile())));
+    }
 }
 
 QTEST_MAIN(TestBookSession)
