@@ -53,6 +53,7 @@ ConfirmByName::ConfirmByName(QWidget *parent, const QString &title, const QStrin
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buttons);
+    setMinimumWidth(380);
     nameEdit->setFocus();
 }
 
