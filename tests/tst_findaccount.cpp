@@ -39,6 +39,7 @@ private slots:
     void defaultSearchFindsPastRecords();
     void filterBarClears_data();
     void filterBarClears();
+    void otherBookEndsTheFilter();
 
 private:
     void prepareBook();
@@ -562,6 +563,20 @@ void TestFindAccount::filterBarClears()
     // Esc without a filter changes nothing.
     QTest::keyClick(window.tView_dataBase, Qt::Key_Escape);
     QCOMPARE(window.modelBill.rowCount(), 4);
+}
+
+// The filter belongs to the book it was made in: opening another book ends it.
+void TestFindAccount::otherBookEndsTheFilter()
+{
+    addWalletMonth();
+    const QString other = book->path() + QStringLiteral("/other.cpd");
+    QVERIFY(QFile::copy(book->bookFile(), other));
+    book->writeConfig();
+    MainWindow window;
+    findAll(window, QStringLiteral("Wallet"));
+    QVERIFY(!window.filterBar->isHidden());
+    QVERIFY(window.openBookFile(other));
+    QVERIFY(window.filterBar->isHidden());
 }
 
 QTEST_MAIN(TestFindAccount)
