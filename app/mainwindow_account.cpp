@@ -5,6 +5,7 @@
 #include <QSqlError>
 
 #include "app/columnlayout.h"
+#include "app/filterbar.h"
 #include "models/moneydelegate.h"
 #include "store/money.h"
 #include "support/moneyformat.h"
@@ -78,6 +79,9 @@ void MainWindow::showaccrec(int mode)
     const QString layout = SqlQueryModelBill::layoutName(currentAccountType, mode != 0);
     if (!layout.isEmpty())
         ledgerColumns->show(layout);
+    // A whole ledger is no search result.
+    if (mode == 0 && filterBar)
+        filterBar->dismiss();
 }
 
 void MainWindow::setUpColumnLayouts()

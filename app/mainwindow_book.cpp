@@ -1,5 +1,6 @@
 // Book wizard, the yearly cash account, about and help.
 #include "app/uimainwindow.h"
+#include "app/filterbar.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -223,6 +224,8 @@ void MainWindow::forgetShownAccount()
     currentAccount.clear();
     currentAccountType = -1;
     modelBill.clear();
+    if (filterBar)
+        filterBar->dismiss();
     refreshPropLists();
 }
 

@@ -1,5 +1,6 @@
 // Searching the records of an account.
 #include "app/uimainwindow.h"
+#include "app/filterbar.h"
 #include "dialogs/uifindaccount.h"
 
 void MainWindow::on_pBtn_find_clicked()
@@ -18,4 +19,20 @@ void MainWindow::on_pBtn_find_clicked()
     currentAccount = name;
     currentAccountType = type;
     showaccrec(1);
+
+    Database::SearchSums sums;
+    dataBase.searchsums(clause, dialog.sqlValues(), sums);
+    if (!filterBar) {
+        filterBar = new FilterBar(tView_dataBase);
+        connect(filterBar, &FilterBar::clearRequested, this, &MainWindow::clearFilter);
+    }
+    filterBar->showResult(name, sums.count, sums.income, sums.expense);
+}
+
+void MainWindow::clearFilter()
+{
+    if (filterBar)
+        filterBar->dismiss();
+    if (modelBill.searchMode != 0 && !currentAccount.isEmpty())
+        requeryLedger();
 }

@@ -185,7 +185,7 @@ void MainWindow::on_pBtn_inExpDel_clicked()
         return;
     }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the Category records?"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!dataBase.itemdel(id)) {
@@ -249,7 +249,7 @@ void MainWindow::on_pBtn_personDel_clicked()
         return;
     }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the personnel records?"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!dataBase.persondel(id)) {
@@ -314,7 +314,7 @@ void MainWindow::on_pBtn_organdel_clicked()
         return;
     }
     if (MsgBox::question(this, tr("Delete Records Tips"), tr("\nTo confirm the deletion of the Bank records?"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!dataBase.bankdel(id)) {

@@ -2,6 +2,7 @@
 #include "app/uimainwindow.h"
 
 #include "support/msgbox.h"
+#include "dialogs/confirmbyname.h"
 #include "dialogs/uiaudit.h"
 #include "dialogs/uinewinexp.h"
 #include "dialogs/uitransfer.h"
@@ -152,7 +153,7 @@ void MainWindow::on_pBtn_delete_clicked()
         this, tr("Information"),
         tr("\nThis will delete all records associated with the transaction records, as well as subsidiary "
            "information to confirm to continue?"),
-        QMessageBox::Yes | QMessageBox::No);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (sure != QMessageBox::Yes)
         return;
 
@@ -171,7 +172,8 @@ void MainWindow::on_pBtn_delete_clicked()
     auto sideRecordAgreed = [&](int kind, const QString &text, bool *agreed) {
         *agreed = dataBase.delIsps(currentAccount, currentAccountType, id, kind);
         return !*agreed
-            || MsgBox::question(this, tipsTitle, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            || MsgBox::question(this, tipsTitle, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                == QMessageBox::Yes;
     };
     const QString shopText =
         tr("\nThe record with the purchase method of information, whether associated deletion, or abandon the operation?");
@@ -211,25 +213,22 @@ void MainWindow::on_pBtn_splitIaE_clicked()
 {
     if (session.refusesWrites(this))
         return;
-    const QMessageBox::StandardButton answer =
-        MsgBox::warning(nullptr, tr("Warning"),
-                        tr("\nThis will clear the [") + currentAccount + tr("] accounts for all the records! ! !"),
-                        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes) {
-        if (dataBase.clear(currentAccount)) {
-            requeryLedger();
-            statusBar()->showMessage(tr("Account all the records have been cleared ......"));
-        } else {
-            statusBar()->showMessage(tr("Clear failure ..."));
-            MsgBox::critical(this, tr("Warning"),
-                             tr("\nThe records could not be cleared; the account is unchanged. \n Please check "
-                                "program directory debug.log for error messages")
-                                 + Database::failureNote());
-        }
-    } else if (answer == QMessageBox::No) {
+    // Every record of the account goes: the user types the account's name.
+    if (!ConfirmByName::confirm(this, tr("Warning"),
+                                tr("\nThis will clear the [") + currentAccount + tr("] accounts for all the records! ! !"),
+                                currentAccount)) {
         statusBar()->showMessage(tr("Empty record operation to give up ..."));
+        return;
+    }
+    if (dataBase.clear(currentAccount)) {
+        requeryLedger();
+        statusBar()->showMessage(tr("Account all the records have been cleared ......"));
     } else {
-        statusBar()->showMessage(tr("Abnormal! !"));
+        statusBar()->showMessage(tr("Clear failure ..."));
+        MsgBox::critical(this, tr("Warning"),
+                         tr("\nThe records could not be cleared; the account is unchanged. \n Please check "
+                            "program directory debug.log for error messages")
+                             + Database::failureNote());
     }
 }
 

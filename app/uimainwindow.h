@@ -16,6 +16,7 @@
 #include "ui_uimainwindow.h"
 
 class ColumnLayout;
+class FilterBar;
 class ImportRun;
 
 // The main window. Its operations are kept in files by area:
@@ -122,6 +123,13 @@ public slots:
     void showReportProgress(int done, int total);
 
 public:
+    // Ends a search: the ledger shows the whole shown account again and the
+    // filter bar goes (mainwindow_find.cpp).
+    void clearFilter();
+    // The bar above the ledger while it shows search results; null until
+    // the first search.
+    FilterBar *filterBar = nullptr;
+
     // Opens the book file at path as File > Open does; false (after a box)
     // when it is no book, leaving the book open before in place.
     bool openBookFile(const QString &path);

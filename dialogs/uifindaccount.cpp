@@ -44,7 +44,7 @@ findaccount::findaccount(QWidget *parent)
 void findaccount::initerface()
 {
     dateTimeEdit->setDateTime(Clock::now());
-    rbt_after->setChecked(true);
+    rbt_anydate->setChecked(true);
     rbt_0->setChecked(true);
     rbt_bill->setChecked(true);
     cbx_account->addItems(accountNames);
@@ -125,10 +125,21 @@ void findaccount::on_cbx_account_currentIndexChanged(int index)
     cbx_classify->addItems(captions);
 }
 
+void findaccount::enableDateEdit()
+{
+    dateTimeEdit->setEnabled(rbt_0->isChecked() && !rbt_anydate->isChecked());
+}
+
 void findaccount::on_rbt_0_toggled(bool checked)
 {
     if (checked)
-        dateTimeEdit->setEnabled(true);
+        enableDateEdit();
+}
+
+void findaccount::on_rbt_anydate_toggled(bool)
+{
+    if (rbt_0->isChecked())
+        enableDateEdit();
 }
 
 void findaccount::setPeriod(const QDateTime &start, const QDateTime &end)
@@ -240,7 +251,13 @@ void findaccount::bill()
             appendLike(QLatin1String(shareColumns[kind]), share);
     }
 
-    if (dateTimeEdit->isEnabled()) {
+    if (rbt_0->isChecked() && rbt_anydate->isChecked()) {
+        // No date condition: the field conditions alone, or every record.
+        if (condition.endsWith(QLatin1String("AND ")))
+            condition.chop(4);
+        else
+            condition += QStringLiteral("1 ");
+    } else if (rbt_0->isChecked()) {
         const QString day = dateTimeEdit->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
         condition += rbt_befor->isChecked() ? QStringLiteral(" ExchangeDate  <= ? ")
                                             : QStringLiteral(" ExchangeDate  >= ? ");

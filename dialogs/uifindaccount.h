@@ -10,7 +10,7 @@
 #include "ui_uifindaccount.h"
 
 // Search of one account's records by up to three field conditions and a date
-// or period. The result is the text after FROM in the ledger's search query:
+// or period; by default over all dates. The result is the text after FROM in the ledger's search query:
 // the quoted account table, " WHERE " and the conditions, with a "?" for
 // every typed value; the values travel separately and are bound, so nothing
 // typed is ever read as SQL.
@@ -43,6 +43,7 @@ private slots:
     void on_rbt_bank_toggled(bool checked);
     void on_cbx_account_currentIndexChanged(int index);
     void on_rbt_0_toggled(bool checked);
+    void on_rbt_anydate_toggled(bool checked);
     void on_rbt_1day_toggled(bool checked);
     void on_rbt_1week_toggled(bool checked);
     void on_rbt_1month_toggled(bool checked);
@@ -54,6 +55,8 @@ private slots:
 private:
     void setMode(int mode, const QString &name);
     void setPeriod(const QDateTime &start, const QDateTime &end);
+    // The date is typed only without a period and with Before or After.
+    void enableDateEdit();
     int selectedType() const;
     // A LIKE condition on column matching text anywhere, wildcards in text
     // taken literally.

@@ -171,6 +171,16 @@ public:
         qint64 fee;
     };
     bool flowsums(const QString &accountTable, const QString &from, const QString &to, QList<FlowSum> &sums);
+    // How many records a search finds and their income and expense in
+    // cents. clause is the text after FROM of the find dialog (quoted table,
+    // WHERE and conditions), values its bound values. False when it fails
+    // (logged).
+    struct SearchSums {
+        qint64 count = 0;
+        qint64 income = 0;
+        qint64 expense = 0;
+    };
+    bool searchsums(const QString &clause, const QVariantList &values, SearchSums &sums);
     // The currency code of every account, aligned with accnamelist(): an
     // empty entry, then one code per account in Vek_AccProp.ID order (empty
     // when the currency is unknown).

@@ -6,6 +6,7 @@ namespace {
 struct Script {
     bool on = false;
     QQueue<QMessageBox::StandardButton> answers;
+    QQueue<QString> typedTexts;
     QList<MsgBox::Shown> shown;
 };
 
@@ -31,7 +32,8 @@ QMessageBox::StandardButton MsgBox::ask(QMessageBox::Icon icon, QWidget *parent,
 {
     Script &s = script();
     if (s.on) {
-        s.shown.append({icon, title, text});
+        s.shown.append({icon, title, text,
+                        defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons)});
         if (!s.answers.isEmpty())
             return s.answers.dequeue();
         return defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons);
@@ -49,9 +51,10 @@ QMessageBox::StandardButton MsgBox::critical(QWidget *parent, const QString &tit
 }
 
 QMessageBox::StandardButton MsgBox::warning(QWidget *parent, const QString &title, const QString &text,
-                                            QMessageBox::StandardButtons buttons)
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
 {
-    return ask(QMessageBox::Warning, parent, title, text, buttons, QMessageBox::NoButton);
+    return ask(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton MsgBox::information(QWidget *parent, const QString &title, const QString &text,
@@ -82,9 +85,24 @@ void MsgBox::queueAnswer(QMessageBox::StandardButton answer)
     script().answers.enqueue(answer);
 }
 
+void MsgBox::queueTypedText(const QString &text)
+{
+    script().typedTexts.enqueue(text);
+}
+
+bool MsgBox::typedText(QMessageBox::Icon icon, const QString &title, const QString &text, QString *typed)
+{
+    Script &s = script();
+    s.shown.append({icon, title, text, QMessageBox::Cancel});
+    if (s.typedTexts.isEmpty())
+        return false;
+    *typed = s.typedTexts.dequeue();
+    return true;
+}
+
 int MsgBox::pendingAnswers()
 {
-    return script().answers.size();
+    return int(script().answers.size() + script().typedTexts.size());
 }
 
 QList<MsgBox::Shown> &MsgBox::shown()
@@ -95,5 +113,6 @@ QList<MsgBox::Shown> &MsgBox::shown()
 void MsgBox::reset()
 {
     script().answers.clear();
+    script().typedTexts.clear();
     script().shown.clear();
 }

@@ -8,7 +8,8 @@
 // Every message box of the program goes through here. In normal runs it shows
 // a modal box; a test can switch on scripted mode, in which no box is shown:
 // each request is recorded and answered with the next queued answer (or the
-// box's default button when none is queued).
+// box's default button when none is queued). A box that asks for a typed
+// confirmation takes the next queued text as what the user typed.
 class MsgBox
 {
 public:
@@ -16,12 +17,15 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        // The button that Enter would press: the one given, or the first.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
-                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
@@ -32,6 +36,13 @@ public:
     static void setScripted(bool on);
     static bool scripted();
     static void queueAnswer(QMessageBox::StandardButton answer);
+    // What the user types into the next box that asks for a typed text.
+    static void queueTypedText(const QString &text);
+    // Records a box that asks for a typed text (its default the harmless
+    // button) and answers the next queued text; false when none is queued,
+    // which stands for the user cancelling.
+    static bool typedText(QMessageBox::Icon icon, const QString &title, const QString &text, QString *typed);
+    // Queued answers and typed texts that no box has taken yet.
     static int pendingAnswers();
     static QList<Shown> &shown();
     static void reset();

@@ -469,7 +469,15 @@ void TestBookSession::failedWriteGivesSqliteReason()
     const int rows = TestBook::value("SELECT COUNT(*) FROM Cash").toInt();
     const QString before = bookContent(book.bookFile());
     MsgBox::reset();
-    MsgBox::queueAnswer(QMessageBox::Yes);
+    // Clear asks for the account's name, Delete for a Yes.
+    const bool clear = slot == "on_pBtn_splitIaE_clicked";
+    auto confirm = [clear] {
+        if (clear)
+            MsgBox::queueTypedText(QStringLiteral("Cash"));
+        else
+            MsgBox::queueAnswer(QMessageBox::Yes);
+    };
+    confirm();
     {
         FileSizeLimit limit(1024);
         QVERIFY(limit.applied);
@@ -484,7 +492,7 @@ void TestBookSession::failedWriteGivesSqliteReason()
              qPrintable(failure.text));
     QCOMPARE(TestBook::value("PRAGMA integrity_check").toString(), QString("ok"));
     // The same write goes through once the disk has room again.
-    MsgBox::queueAnswer(QMessageBox::Yes);
+    confirm();
     QVERIFY(QMetaObject::invokeMethod(&w, slot.constData()));
     QVERIFY(TestBook::value("SELECT COUNT(*) FROM Cash").toInt() < rows);
 }

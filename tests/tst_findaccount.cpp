@@ -5,6 +5,7 @@
 
 #include "support/clock.h"
 #include "support/msgbox.h"
+#include "app/filterbar.h"
 #include "app/uimainwindow.h"
 #include "dialogs/uifindaccount.h"
 #include "searchfixture.h"
@@ -35,9 +36,18 @@ private slots:
     void nonNumericRateIsRefused();
     void otherModesAndNoAccountFindNothing();
     void mainWindowShowsResults();
+    void defaultSearchFindsPastRecords();
+    void filterBarClears_data();
+    void filterBarClears();
+    void otherBookEndsTheFilter();
 
 private:
     void prepareBook();
+    // A month of the wallet: past records and one dated after now.
+    static void addWalletMonth();
+    // Opens Find from the window and presses Find with the account chosen
+    // and everything else as the dialog opens.
+    static void findAll(MainWindow &window, const QString &account);
     // Selects the account, the classify entry and the three field texts.
     static void fill(findaccount &dialog, const QString &account, int classify, const QString &freeText,
                      const QString &person, const QString &share);
@@ -86,7 +96,7 @@ void TestFindAccount::conditionText_data()
     QTest::addColumn<QString>("freeText");
     QTest::addColumn<QString>("person");
     QTest::addColumn<QString>("share");
-    QTest::addColumn<QString>("date"); // "before", "after" or a preset button
+    QTest::addColumn<QString>("date"); // "all" (as opened), "before", "after" or a preset button
     QTest::addColumn<QString>("clause");
     QTest::addColumn<QVariantList>("values");
 
@@ -132,6 +142,18 @@ void TestFindAccount::conditionText_data()
     QTest::newRow("only the date")
         << "Wallet" << 0 << "" << "" << "" << "before"
         << QString("\"Wallet\" WHERE  ExchangeDate  <= ? ") << QVariantList{endOfDay};
+    QTest::newRow("all dates, items")
+        << "Wallet" << 0 << "rice" << "" << "" << "all"
+        << QString("\"Wallet\" WHERE  NameOfCommodity  LIKE ? ESCAPE '\\' ") << QVariantList{"%rice%"};
+    QTest::newRow("all dates, card memo and operator")
+        << "Visa" << 1 << "hotel" << "Li" << "" << "all"
+        << QString("\"Visa\" WHERE  Description" + like + " Operator  LIKE ? ESCAPE '\\' ")
+        << QVariantList{"%hotel%", "%Li%"};
+    QTest::newRow("all dates, debit-credit rate")
+        << "Loans" << 0 << "" << "" << "3.5" << "all"
+        << QString("\"Loans\" WHERE InterestRates=? ") << QVariantList{3.5};
+    QTest::newRow("all dates, nothing typed")
+        << "Wallet" << 0 << "" << "" << "" << "all" << QString("\"Wallet\" WHERE 1 ") << QVariantList{};
     QTest::newRow("blanks only")
         << "Savings" << 1 << "   " << "" << "" << "after"
         << QString("\"Savings\" WHERE  Description" + like + " ExchangeDate  >= ? ")
@@ -153,7 +175,9 @@ void TestFindAccount::conditionText()
     fill(dialog, account, classify, freeText, person, share);
     if (date == QLatin1String("before"))
         dialog.rbt_befor->setChecked(true);
-    else if (date != QLatin1String("after"))
+    else if (date == QLatin1String("after"))
+        dialog.rbt_after->setChecked(true);
+    else if (date != QLatin1String("all"))
         dialog.findChild<QRadioButton *>(date)->setChecked(true);
     dialog.bill();
 
@@ -231,7 +255,9 @@ void TestFindAccount::presets()
     Clock::setNow(now);
     {
         findaccount dialog;
-        QVERIFY(dialog.dateTimeEdit->isEnabled());
+        // All dates until a date direction or a period is chosen.
+        QVERIFY(dialog.rbt_anydate->isChecked());
+        QVERIFY(!dialog.dateTimeEdit->isEnabled());
         QCOMPARE(dialog.dateTimeEdit->dateTime(), now);
         dialog.findChild<QRadioButton *>(button)->setChecked(true);
         QVERIFY(!dialog.dateTimeEdit->isEnabled());
@@ -254,8 +280,9 @@ void TestFindAccount::noneAfterPresetUsesTheDateAgain()
     findaccount dialog;
     dialog.rbt_1week->setChecked(true);
     dialog.rbt_0->setChecked(true);
-    QVERIFY(dialog.dateTimeEdit->isEnabled());
+    QVERIFY(!dialog.dateTimeEdit->isEnabled()); // still all dates
     dialog.rbt_befor->setChecked(true);
+    QVERIFY(dialog.dateTimeEdit->isEnabled());
     fill(dialog, QStringLiteral("Wallet"), 0, QString(), QString(), QString());
     dialog.bill();
     // The edit still shows the week's start: the before condition uses that day.
@@ -431,6 +458,125 @@ void TestFindAccount::mainWindowShowsResults()
     QCOMPARE(window.tView_dataBase->model(), &window.modelBill);
     QCOMPARE(window.modelBill.headerData(10, Qt::Horizontal).toString(), QStringLiteral("Purchase channel"));
     QVERIFY(book->logText().contains(QLatin1String("\"Wallet\" WHERE  NameOfCommodity  LIKE ?")));
+}
+
+void TestFindAccount::addWalletMonth()
+{
+    const QStringList columns = {"ID", "ExchangeDate", "ItemOfInExp", "Income", "Expense", "NameOfCommodity"};
+    QVERIFY(addRow("Wallet", columns, {0, "2010-02-01 09:00:00", 94, 1200.5, 0, "salary"}));
+    QVERIFY(addRow("Wallet", columns, {1, "2010-02-03 10:00:00", 17, 0, 12.1, "rice"}));
+    QVERIFY(addRow("Wallet", columns, {2, "2010-02-20 10:00:00", 17, 0, 0.2, "tea"}));
+    QVERIFY(addRow("Wallet", columns, {3, "2010-03-07 08:00:00", 17, 0, 5, "booked ahead"}));
+}
+
+void TestFindAccount::findAll(MainWindow &window, const QString &account)
+{
+    bool driven = false;
+    QTimer::singleShot(0, [&driven, account] {
+        auto *dialog = qobject_cast<findaccount *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        driven = true;
+        dialog->cbx_account->setCurrentIndex(dialog->cbx_account->findText(account));
+        dialog->pbt_find->click();
+    });
+    window.on_pBtn_find_clicked();
+    QVERIFY(driven);
+}
+
+// Find as it opens searches all dates: the past records are found, and the
+// bar above the ledger tells how many and what they add up to.
+void TestFindAccount::defaultSearchFindsPastRecords()
+{
+    addWalletMonth();
+    book->writeConfig();
+    MainWindow window;
+    QVERIFY(!window.filterBar);
+    findAll(window, QStringLiteral("Wallet"));
+
+    QCOMPARE(window.modelBill.searchMode, 1);
+    QCOMPARE(window.modelBill.rowCount(), 4);
+    QVERIFY(window.filterBar);
+    QVERIFY(!window.filterBar->isHidden());
+    QCOMPARE(window.filterBar->summary->text(),
+             QStringLiteral("Filter on: 4 records of Wallet found; income 1,200.50, expense 17.30"));
+    // The bar sits right above the ledger.
+    auto *box = qobject_cast<QBoxLayout *>(window.tView_dataBase->parentWidget()->layout());
+    QVERIFY(box);
+    QCOMPARE(box->indexOf(window.filterBar) + 1, box->indexOf(window.tView_dataBase));
+
+    // A narrower search sums only what it finds.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<findaccount *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        fill(*dialog, QStringLiteral("Wallet"), 0, QStringLiteral("e"), QString(), QString());
+        dialog->pbt_find->click();
+    });
+    window.on_pBtn_find_clicked();
+    QCOMPARE(window.modelBill.rowCount(), 3);
+    QCOMPARE(window.filterBar->summary->text(),
+             QStringLiteral("Filter on: 3 records of Wallet found; income 0.00, expense 17.30"));
+}
+
+void TestFindAccount::filterBarClears_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("clear button") << false;
+    QTest::newRow("Esc") << true;
+}
+
+// One click on the bar's button, or Esc, shows the whole account again.
+void TestFindAccount::filterBarClears()
+{
+    QFETCH(bool, byKey);
+    addWalletMonth();
+    book->writeConfig();
+    MainWindow window;
+    window.show();
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<findaccount *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        fill(*dialog, QStringLiteral("Wallet"), 0, QStringLiteral("rice"), QString(), QString());
+        dialog->pbt_find->click();
+    });
+    window.on_pBtn_find_clicked();
+    QCOMPARE(window.modelBill.rowCount(), 1);
+    QVERIFY(window.filterBar->isVisible());
+    QCOMPARE(window.filterBar->summary->text(),
+             QStringLiteral("Filter on: 1 record of Wallet found; income 0.00, expense 12.10"));
+
+    if (byKey) {
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.tView_dataBase->setFocus();
+        QTest::keyClick(window.tView_dataBase, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(window.filterBar->clearButton, Qt::LeftButton);
+    }
+    QVERIFY(!window.filterBar->isVisible());
+    QCOMPARE(window.modelBill.searchMode, 0);
+    QCOMPARE(window.currentAccount, QStringLiteral("Wallet"));
+    QCOMPARE(window.modelBill.rowCount(), 4);
+
+    // Esc without a filter changes nothing.
+    QTest::keyClick(window.tView_dataBase, Qt::Key_Escape);
+    QCOMPARE(window.modelBill.rowCount(), 4);
+}
+
+// The filter belongs to the book it was made in: opening another book ends it.
+void TestFindAccount::otherBookEndsTheFilter()
+{
+    addWalletMonth();
+    const QString other = book->path() + QStringLiteral("/other.cpd");
+    QVERIFY(QFile::copy(book->bookFile(), other));
+    book->writeConfig();
+    MainWindow window;
+    findAll(window, QStringLiteral("Wallet"));
+    QVERIFY(!window.filterBar->isHidden());
+    QVERIFY(window.openBookFile(other));
+    QVERIFY(window.filterBar->isHidden());
 }
 
 QTEST_MAIN(TestFindAccount)

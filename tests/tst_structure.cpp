@@ -829,6 +829,7 @@ void TestStructure::categorySlots()
     MsgBox::queueAnswer(QMessageBox::No);
     w.on_pBtn_inExpDel_clicked();
     QCOMPARE(MsgBox::shown().at(0).text, QString("\nTo confirm the deletion of the Category records?"));
+    QCOMPARE(MsgBox::shown().at(0).defaultButton, QMessageBox::No);
     QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_ItemOfInExp WHERE ItemName = 'lottery prize'")).toInt() == 1);
     MsgBox::queueAnswer(QMessageBox::Yes);
     w.on_pBtn_inExpDel_clicked();

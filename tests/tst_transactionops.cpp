@@ -12,6 +12,7 @@
 #include "support/clock.h"
 #include "support/msgbox.h"
 #include "app/uimainwindow.h"
+#include "dialogs/confirmbyname.h"
 #include "dialogs/uiaudit.h"
 #include "store/database.h"
 #include "store/money.h"
@@ -135,6 +136,10 @@ private slots:
     void deleteOrModifyWithoutSelection();
     void modifyByDoubleClick();
     void clearAccount();
+    void destructiveBoxesDefaultToNo();
+    void clearNeedsTheTypedName_data();
+    void clearNeedsTheTypedName();
+    void typedNameDialog();
     void verification_data();
     void verification();
     void verificationRefusesDebitCredit();
@@ -463,7 +468,7 @@ void TestTransactionOps::clearFailureSaysSo()
     MsgBox::reset();
     show(w, QStringLiteral("Cash"));
 
-    MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueTypedText(QStringLiteral("Cash"));
     w.on_pBtn_splitIaE_clicked();
     QCOMPARE(shownTexts().size(), 2);
     QVERIFY(shownTexts().last().startsWith(QStringLiteral("\nThe records could not be cleared; the account is unchanged.")));
@@ -543,12 +548,12 @@ void TestTransactionOps::clearAccount()
     MsgBox::reset();
     show(w, QStringLiteral("Cash"));
 
-    MsgBox::queueAnswer(QMessageBox::No);
+    // Cancelled (nothing typed): the records stay.
     w.on_pBtn_splitIaE_clicked();
     QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Empty record operation to give up ..."));
     QCOMPARE(count(QStringLiteral("Cash")), 2);
 
-    MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueTypedText(QStringLiteral("Cash"));
     w.on_pBtn_splitIaE_clicked();
     QCOMPARE(shownTexts().last(), QStringLiteral("\nThis will clear the [Cash] accounts for all the records! ! !"));
     QCOMPARE(MsgBox::shown().last().title, QStringLiteral("Warning"));
@@ -568,6 +573,119 @@ void TestTransactionOps::clearAccount()
     w.on_pBtn_delete_clicked();
     QCOMPARE(count(QStringLiteral("Card")), 0);
     QCOMPARE(count(QStringLiteral("Cash")), 2);
+}
+
+// Delete and its side-record questions answer No when the user just presses
+// Enter; Clear asks for the typed name and cancels without it.
+void TestTransactionOps::destructiveBoxesDefaultToNo()
+{
+    TestBook book;
+    seedBook();
+    Database store;
+    QStringList record = longRecord(stamp, 3, "0", "30", QStringLiteral("Card"), -1);
+    record[21] = QStringLiteral("10");
+    record[22] = QStringLiteral("3");
+    QVERIFY(store.insert(QStringLiteral("Card"), 2, record));
+    QVERIFY(store.insert(QStringList{"Market", "Al", "Main St", "Good", "555", "", "Good", "", "", "Card", "0"}));
+    QVERIFY(store.insert(QStringList{"Corner", "T1", "", "", "", "", "", "", "", "A9", "Card", "0"}));
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    show(w, QStringLiteral("Card"));
+    QVERIFY(selectRecord(w, 0));
+
+    w.on_pBtn_delete_clicked();
+    QCOMPARE(shownTexts(), QStringList{confirmText});
+    QCOMPARE(MsgBox::shown().at(0).defaultButton, QMessageBox::No);
+    QCOMPARE(count(QStringLiteral("Card")), 1);
+
+    // Past the first question, each side-record question defaults to No too.
+    MsgBox::reset();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    w.on_pBtn_delete_clicked();
+    QCOMPARE(shownTexts(), (QStringList{confirmText, shopText}));
+    QCOMPARE(MsgBox::shown().at(1).defaultButton, QMessageBox::No);
+    MsgBox::reset();
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    w.on_pBtn_delete_clicked();
+    QCOMPARE(shownTexts(), (QStringList{confirmText, shopText, slipText}));
+    QCOMPARE(MsgBox::shown().at(2).defaultButton, QMessageBox::No);
+    QCOMPARE(count(QStringLiteral("Card")), 1);
+    QCOMPARE(count(QStringLiteral("Vek_PurchaseType")), 1);
+    QCOMPARE(count(QStringLiteral("Vek_SwipeTheCard")), 1);
+
+    MsgBox::reset();
+    w.on_pBtn_splitIaE_clicked();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).defaultButton, QMessageBox::Cancel);
+    QCOMPARE(count(QStringLiteral("Card")), 1);
+}
+
+void TestTransactionOps::clearNeedsTheTypedName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("the name") << "My Cash" << true;
+    QTest::newRow("the name with blanks around") << "  My Cash " << true;
+    QTest::newRow("other case") << "my cash" << false;
+    QTest::newRow("part of the name") << "My" << false;
+    QTest::newRow("another account") << "Cash" << false;
+    QTest::newRow("nothing") << "" << false;
+}
+
+void TestTransactionOps::clearNeedsTheTypedName()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, cleared);
+    TestBook book;
+    seedBook();
+    QVERIFY(addAccount(QStringLiteral("My Cash"), 0));
+    Database store;
+    QVERIFY(store.insert(QStringLiteral("My Cash"), 0, longRecord(early, 94, "10", "0", "My Cash", -1)));
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    show(w, QStringLiteral("My Cash"));
+
+    MsgBox::queueTypedText(typed);
+    w.on_pBtn_splitIaE_clicked();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Warning);
+    QCOMPARE(count(QStringLiteral("My Cash")), cleared ? 0 : 1);
+    QCOMPARE(w.statusBar()->currentMessage(), cleared ? QStringLiteral("Account all the records have been cleared ......")
+                                                      : QStringLiteral("Empty record operation to give up ..."));
+}
+
+// The dialog itself: OK only for the typed name, Cancel the default until
+// then, so Enter before the name is typed cancels.
+void TestTransactionOps::typedNameDialog()
+{
+    ConfirmByName dialog(nullptr, QStringLiteral("Warning"), QStringLiteral("\nAll records go."),
+                         QStringLiteral("Cash"));
+    QCOMPARE(dialog.textLabel->text(), QStringLiteral("All records go."));
+    QVERIFY(!dialog.okButton->isEnabled());
+    QVERIFY(dialog.cancelButton->isDefault());
+    QTest::keyClicks(dialog.nameEdit, QStringLiteral("Cas"));
+    QVERIFY(!dialog.okButton->isEnabled());
+    QTest::keyClick(dialog.nameEdit, Qt::Key_H);
+    QVERIFY(dialog.okButton->isEnabled());
+    QVERIFY(dialog.okButton->isDefault());
+    QTest::keyClick(dialog.nameEdit, Qt::Key_Backspace);
+    QVERIFY(!dialog.okButton->isEnabled());
+    QVERIFY(dialog.cancelButton->isDefault());
+
+    // Enter with the name incomplete cancels; with the name, confirms.
+    for (const QString &typed : {QStringLiteral("Cas"), QStringLiteral("Cash")}) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.nameEdit->setText(typed);
+        dialog.nameEdit->setFocus();
+        QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
+        QCOMPARE(dialog.result(), typed == QLatin1String("Cash") ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+    }
 }
 
 void TestTransactionOps::verification_data()
