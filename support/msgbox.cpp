@@ -1,5 +1,6 @@
 #include "support/msgbox.h"
 
+#include <QCheckBox>
 #include <QQueue>
 
 namespace {
@@ -7,6 +8,7 @@ struct Script {
     bool on = false;
     QQueue<QMessageBox::StandardButton> answers;
     QList<MsgBox::Shown> shown;
+    bool tickCheckBox = false;
 };
 
 Script &script()
@@ -67,6 +69,31 @@ QMessageBox::StandardButton MsgBox::question(QWidget *parent, const QString &tit
     return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
+QMessageBox::StandardButton MsgBox::warningWithCheckBox(QWidget *parent, const QString &title,
+                                                        const QString &text, const QString &checkText,
+                                                        bool *checked, QMessageBox::StandardButtons buttons)
+{
+    Script &s = script();
+    if (s.on) {
+        if (checked)
+            *checked = s.tickCheckBox;
+        s.tickCheckBox = false;
+        return ask(QMessageBox::Warning, parent, title, text, buttons, QMessageBox::NoButton);
+    }
+    QMessageBox box(QMessageBox::Warning, title, text, buttons, parent);
+    auto *check = new QCheckBox(checkText, &box);
+    box.setCheckBox(check);
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    if (checked)
+        *checked = check->isChecked();
+    return answer;
+}
+
+void MsgBox::tickNextCheckBox()
+{
+    script().tickCheckBox = true;
+}
+
 void MsgBox::setScripted(bool on)
 {
     script().on = on;
@@ -96,4 +123,5 @@ void MsgBox::reset()
 {
     script().answers.clear();
     script().shown.clear();
+    script().tickCheckBox = false;
 }
