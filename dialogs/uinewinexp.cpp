@@ -158,8 +158,6 @@ void NewInExp::setupKeyboard()
     }
     pBtn_saveAndNew->setToolTip(tr("Saves the record and starts the next one (Ctrl+Enter)"));
     pBtn_saveAndClose->setToolTip(tr("Saves the record and closes the window (Enter)"));
-    pBtn_saveAndNew->setAutoDefault(false);
-    pBtn_cancel->setAutoDefault(false);
     pBtn_saveAndClose->setDefault(true);
     dEdit_exchangeDate->setFocus();
 }

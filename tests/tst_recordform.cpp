@@ -97,6 +97,7 @@ private slots:
     void dateUpDownChangesPart();
     void keyboardAlone();
     void completionFillsCategoryAndAmount();
+    void shopAndMerchantNamesComplete();
     void ctrlEnterChainsRecords();
     void escapeAsksOnlyWhenTyped_data();
     void escapeAsksOnlyWhenTyped();
@@ -346,6 +347,41 @@ void TestRecordForm::completionFillsCategoryAndAmount()
     widget<QLineEdit>(&dialog, "lEdit_money")->setText(QStringLiteral("11"));
     QTest::keyClick(remark, Qt::Key_Return);
     QCOMPARE(rows(QStringLiteral("Cash")).last(), QStringLiteral("2026-03-04 10:20:30|18|0|11|Lunch at work"));
+}
+
+// Shop and merchant names complete from the side records of the book, each
+// with the category and amount of the record it belongs to.
+void TestRecordForm::shopAndMerchantNamesComplete()
+{
+    TestBook book;
+    seedBook();
+    Database store;
+    QStringList meal = longRecord("2026-01-05 09:00:00", 18, "0", "8", "Cash", -1);
+    meal[21] = QStringLiteral("10");
+    QVERIFY(store.insert("Cash", 0, meal));
+    QVERIFY(store.insert(QStringList{"Corner Deli", "", "", "", "", "", "", "", "", "Cash", "0"}));
+    QStringList swipe = longRecord("2026-01-07 09:00:00", 3, "0", "30", "Card", -1);
+    swipe[22] = QStringLiteral("3");
+    QVERIFY(store.insert("Card", 2, swipe));
+    QVERIFY(store.insert(QStringList{"Fuel Stop", "", "", "", "", "", "", "", "", "", "Card", "0"}));
+
+    const QList<Database::RecordHint> shops = store.recordhints(Database::HintText::ShopName);
+    QCOMPARE(shops.size(), 1);
+    QCOMPARE(shops.first().text, QStringLiteral("Corner Deli"));
+    QCOMPARE(shops.first().category, 18);
+    QCOMPARE(shops.first().cents, Q_INT64_C(800));
+    const QList<Database::RecordHint> merchants = store.recordhints(Database::HintText::MerchantName);
+    QCOMPARE(merchants.size(), 1);
+    QCOMPARE(merchants.first().text, QStringLiteral("Fuel Stop"));
+    QCOMPARE(merchants.first().cents, Q_INT64_C(3000));
+
+    NewInExp dialog(nullptr, QStringLiteral("Cash"));
+    QCompleter *completer = widget<QLineEdit>(&dialog, "lEdit_tName")->completer();
+    QVERIFY(completer);
+    QCOMPARE(completer->model()->index(0, 0).data().toString(), QStringLiteral("Corner Deli"));
+    emit completer->activated(QStringLiteral("Corner Deli"));
+    QCOMPARE(widget<QComboBox>(&dialog, "cBox_itemOfInExp")->currentData().toInt(), 18);
+    QCOMPARE(widget<QLineEdit>(&dialog, "lEdit_money")->text(), QStringLiteral("8.00"));
 }
 
 // Ctrl+Enter saves and starts the next record on the same day in the same
