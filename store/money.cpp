@@ -50,6 +50,10 @@ Problem parseTypedAmount(const QString &text, qint64 *cents, const QLocale &loca
     // The locale's form, rewritten to the plain one: grouping signs only
     // between groups of three digits before the decimal sign.
     QString body = t;
+    // A locale that groups with a (narrow, non-breaking) space takes a plain
+    // blank typed in its place.
+    if (group.size() == 1 && group.at(0).isSpace())
+        body.replace(QLatin1Char(' '), group);
     QString sign;
     if (!minus.isEmpty() && body.startsWith(minus)) {
         sign = QStringLiteral("-");

@@ -80,6 +80,7 @@ void TestMoney::parseTypedAmount_data()
     QTest::newRow("German, a thousands group") << "de_DE" << "1.250" << Problem::None << Q_INT64_C(125000);
     QTest::newRow("German, English form") << "de_DE" << "2,500.00" << Problem::NotNumber << Q_INT64_C(0);
     QTest::newRow("German, three decimals") << "de_DE" << "1,255" << Problem::TooManyDecimals << Q_INT64_C(0);
+    QTest::newRow("French, grouped with a blank") << "fr_FR" << "2 500,50" << Problem::None << Q_INT64_C(250050);
     QTest::newRow("beyond the bound") << "en_US" << "1,000,000,000,000.01" << Problem::TooLarge << Q_INT64_C(0);
     QTest::newRow("letters") << "en_US" << "1,2x0" << Problem::NotNumber << Q_INT64_C(0);
     QTest::newRow("empty") << "de_DE" << " " << Problem::Empty << Q_INT64_C(0);
