@@ -21,7 +21,9 @@ inline bool isFiniteNumber(const QString &text)
 // store could not keep exactly with an "Information" box that names the field,
 // puts the focus on the field and answers false.
 struct FieldCheck {
-    enum Flag { None = 0, AllowEmpty = 1, PositiveOnly = 2 };
+    // Localized: the number may also be typed in the user's locale, with its
+    // decimal sign and (for an amount) its grouping sign.
+    enum Flag { None = 0, AllowEmpty = 1, PositiveOnly = 2, Localized = 4 };
     // An amount of money: at most two decimals, within Money::maxCents. An
     // allowed empty field reads as 0.
     static bool amount(QWidget *parent, QLineEdit *field, const QString &fieldName, int flags = None,
@@ -30,6 +32,13 @@ struct FieldCheck {
     static bool decimal(QWidget *parent, QLineEdit *field, const QString &fieldName, int flags = None);
     // A whole number (unit, count).
     static bool integer(QWidget *parent, QLineEdit *field, const QString &fieldName, int flags = None);
+
+    // The same checks for a form that shows its problems beside the fields:
+    // no box, the problem's text naming the field, empty when the text is fine.
+    static QString amountProblem(const QString &text, const QString &fieldName, int flags = None,
+                                 qint64 *cents = nullptr);
+    static QString decimalProblem(const QString &text, const QString &fieldName, int flags = None);
+    static QString integerProblem(const QString &text, const QString &fieldName, int flags = None);
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "dialogs/fieldproblems.h"
 #include "log/logfile.h"
 #include "store/database.h"
 #include "ui_uinewinexp.h"
@@ -13,6 +14,9 @@
 // fields are shown, how they are labelled and which categories are offered.
 // A record that names another account as its capital source is written as a
 // linked pair; shop and card-slip details go into their side tables.
+// Date, account, category and amount are all a record needs; everything
+// else waits in the collapsible "Details" part. Problems are shown beside
+// their fields, all at once.
 class NewInExp : public QDialog, private Ui::NewInExp
 {
     Q_OBJECT
@@ -22,6 +26,8 @@ public:
     ~NewInExp() override;
 
     void initInface(int mode);
+    // Marks every problem of the form beside its field (required fields,
+    // numbers, the partner account); true when there is none.
     bool controlcheck();
     // Result codes: 0 written, 1 record not written, 2 written with its shop
     // record, 3 shop record failed, 4 written with its card slip, 5 card slip
@@ -39,6 +45,14 @@ public:
     // after an insert: the link at 23 and 24).
     QStringList fieldList() const { return recordList; }
 
+    // The question about an empty capital source is asked once per run; a
+    // test starts each case as a fresh run.
+    static void forgetAskedQuestions();
+
+public slots:
+    // Cancel, Esc and closing the window: asks first when something was typed.
+    void reject() override;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -51,6 +65,7 @@ private slots:
     void on_pBtn_saveAndNew_clicked();
     void on_pBtn_saveAndClose_clicked();
     void on_pBtn_cancel_clicked();
+    void on_tBtn_details_toggled(bool checked);
 
 private:
     void loadLists();
@@ -60,9 +75,8 @@ private:
     void fillCategories(int layout);
     // Selects the loaded record's category by its ID.
     void selectLoadedCategory(int categoryId, bool categoryIncome);
-    bool checkNumbers(int layout);
-    // 0 when the record may be written, else the result code to answer.
-    int checkCapitalSource(const QString &source);
+    // The numbers of the details: optional, but a number when typed.
+    void checkNumbers(int layout);
     int confirmStandalone();
     // Writes the record as ownId, with its partner in source when one is
     // named; no transaction of its own.
@@ -75,8 +89,22 @@ private:
     bool buildRecordList(bool forUpdate);
     void buildShopList(int id);
     void buildCardSlipList(int id);
-    bool refuse(QWidget *field, const QString &text);
     void showFailure(int code, bool saveAndAdd);
+    // A partner account that was named must be one the record can link to.
+    void checkPartner(const QString &source);
+    // The capital-source combo sits in the form for the layouts whose
+    // records it links, and among the details for the cash funder.
+    void placeContributive(int layout);
+    void applyTabOrder();
+    void setDetailsShown(bool shown);
+    bool detailsHoldValues() const;
+    void setupKeyboard();
+    void setupCompletion();
+    void applyHint(const QList<Database::RecordHint> &hints, const QString &text);
+    // All that was typed, to tell whether cancelling loses anything.
+    QString typedState() const;
+    // After "Save and Add": the next record, same date and account.
+    void startNextRecord();
 
     QString accName;
     int accType = 99;
@@ -98,6 +126,11 @@ private:
     QList<Database::CategoryChoice> debitCreditActions;
     QStringList persons;
     QStringList grades;
+    QList<Database::RecordHint> descriptionHints;
+    QList<Database::RecordHint> shopHints;
+    QList<Database::RecordHint> merchantHints;
+    FieldProblems problems;
+    QString untyped;
 
     // Modify mode: the category entry the record was loaded with and the side
     // (income or expense) it was booked on.

@@ -1,88 +1,82 @@
-// The transaction dialog's checks of what was typed, before anything is written.
+// The transaction dialog's checks of what was typed, before anything is
+// written: every problem is marked beside its field at once.
 #include "dialogs/uinewinexp.h"
 
 #include "dialogs/amountcheck.h"
-#include "support/msgbox.h"
+#include "support/clock.h"
 
-bool NewInExp::refuse(QWidget *field, const QString &text)
-{
-    MsgBox::information(this, tr("Information"), text);
-    field->setFocus();
-    return false;
-}
-
-// The numeric fields: the amount, and the unit (whole), service charge
-// (money) or interest rate of the layout. Emptiness first, in the dialog's
-// own words; then the shared check, whose box names the field.
-bool NewInExp::checkNumbers(int layout)
+void NewInExp::checkNumbers(int layout)
 {
     if (lEdit_money->isEnabled()) {
-        if (lEdit_money->text().isEmpty())
-            return refuse(lEdit_money, tr("\nThe amount is empty!"));
-        if (!FieldCheck::amount(this, lEdit_money, lab_money->text()))
-            return false;
+        const QString problem = lEdit_money->text().trimmed().isEmpty()
+            ? tr("\nThe amount is empty!")
+            : FieldCheck::amountProblem(lEdit_money->text(), lab_money->text(), FieldCheck::Localized);
+        if (!problem.isEmpty())
+            problems.add(lEdit_money, problem);
     }
-    if (!lEdit_amount->isEnabled())
-        return true;
-    const bool empty = lEdit_amount->text().isEmpty();
+    if (!lEdit_amount->isEnabled() || lEdit_amount->text().trimmed().isEmpty())
+        return;
     const QString name = lab_amount->text();
+    const int flags = FieldCheck::AllowEmpty | FieldCheck::Localized;
+    QString problem;
     switch (layout) {
-    case 1:
-        // The passbook's operator: a name, not a number.
-        return !empty || refuse(lEdit_amount, tr("\nThe Personnel is empty!"));
     case 0:
-        if (empty)
-            return refuse(lEdit_amount, tr("\nThe Unit  is empty!"));
-        return FieldCheck::integer(this, lEdit_amount, name);
+        problem = FieldCheck::integerProblem(lEdit_amount->text(), name, flags);
+        break;
     case 2:
-        if (empty)
-            return refuse(lEdit_amount, tr("The Service Charge is empty!"));
-        return FieldCheck::amount(this, lEdit_amount, name);
+        problem = FieldCheck::amountProblem(lEdit_amount->text(), name, flags);
+        break;
     case 4:
-        if (empty)
-            return refuse(lEdit_amount, tr("The Interest Rate is empty!"));
-        return FieldCheck::decimal(this, lEdit_amount, name);
+        problem = FieldCheck::decimalProblem(lEdit_amount->text(), name, flags);
+        break;
     default:
-        return true;
+        // The passbook's operator: a name, not a number.
+        break;
     }
+    if (!problem.isEmpty())
+        problems.add(lEdit_amount, problem);
+}
+
+void NewInExp::checkPartner(const QString &source)
+{
+    if (source.isEmpty())
+        return;
+    if (!accNames.mid(1).contains(source)) {
+        problems.add(cBox_contributive, tr("There is no account named \"%1\".").arg(source));
+        return;
+    }
+    if (dataBase.acctypeId(source) == 4)
+        problems.add(cBox_contributive, tr("\nCurrent account and Debit and Credit account does not have operations!"));
+    else if (source == accName)
+        problems.add(cBox_contributive, tr("\nCapital Source and the current account for the same account!"));
 }
 
 bool NewInExp::controlcheck()
 {
+    problems.clear();
     const int layout = Database::layoutOf(accType);
 
-    if (!cBox_itemOfInExp->currentData().isValid())
-        return refuse(cBox_itemOfInExp, tr("\nPlease choose the category of the record."));
-    if (!checkNumbers(layout))
-        return false;
-
-    if (layout != 4 && lEdit_nameOfCommodity->isEnabled() && lEdit_nameOfCommodity->text().isEmpty()) {
-        if (layout == 0)
-            return refuse(lEdit_nameOfCommodity, tr("\nThe Item name is empty!"));
-        if (layout == 1)
-            return refuse(lEdit_nameOfCommodity, tr("\nThe Trade Code is empty!"));
-        if (layout == 2)
-            return refuse(lEdit_nameOfCommodity, tr("\nThe Receiving Bank is empty!"));
+    if (!dEdit_exchangeDate->hasDate()) {
+        const QDate example = Clock::today();
+        problems.add(dEdit_exchangeDate, tr("Enter the date, for example %1 or %2.")
+                                             .arg(example.toString(Qt::ISODate),
+                                                  locale().toString(example, QLocale::ShortFormat)));
     }
+    if (cBox_accInExp->currentText().isEmpty())
+        problems.add(cBox_accInExp, tr("\nPlease select the account in order to correctly add the transaction record!"));
+    else if (!cBox_itemOfInExp->currentData().isValid())
+        problems.add(cBox_itemOfInExp, tr("\nPlease choose the category of the record."));
+    checkNumbers(layout);
+    if (layout != 0 && cBox_contributive->isEnabled())
+        checkPartner(cBox_contributive->currentText().trimmed());
 
-    if (lEdit_purpose->isEnabled() && lEdit_purpose->text().isEmpty()) {
-        if (layout == 0)
-            return refuse(lEdit_purpose, tr("\nThe Purpose is empty!"));
-        if (layout == 2)
-            return refuse(lEdit_purpose, tr("\nThe HostIndex is empty!"));
-        if (layout == 4)
-            return refuse(lEdit_purpose, tr("\nThe Personnel is empty!"));
+    QWidget *first = problems.first();
+    if (!first)
+        return true;
+    for (QWidget *field : problems.fields()) {
+        if (frm_details->isAncestorOf(field))
+            setDetailsShown(true);
     }
-
-    if (lEdit_tName->isEnabled() && lEdit_tName->text().isEmpty()) {
-        tWidget_fun->setCurrentIndex(0);
-        return refuse(lEdit_tName, tr("\nThe Shop Name is empty!"));
-    }
-
-    if (lEdit_MerchantName->isEnabled() && lEdit_MerchantName->text().isEmpty()) {
-        tWidget_fun->setCurrentIndex(1);
-        return refuse(lEdit_MerchantName, tr("\nThe MerchantName is empty!"));
-    }
-    return true;
+    first->setFocus();
+    return false;
 }
-

@@ -28,12 +28,21 @@ bool isNonZero(const QString &amount)
     return amount.trimmed().toDouble() != 0.0;
 }
 
+// An optional unit, charge or rate of 0 shows as nothing typed (and is written
+// back as 0).
+QString optionalNumber(const QString &stored)
+{
+    return isNonZero(stored) ? stored : QString();
+}
+
 } // namespace
 
 void NewInExp::loadRecord()
 {
     recordInfo = dataBase.accreadinfoall(accName, accType, recordId);
     auto at = [this](int position) { return recordInfo.value(position); };
+    // The partner of a linked record; nothing for a record standing alone.
+    const QString partner = at(47) == QLatin1String("-1") && at(46) == accName ? QString() : at(46);
 
     dEdit_exchangeDate->setDateTime(QDateTime::fromString(at(0), dateFormat));
     const int categoryId = Database::intOf(at(1));
@@ -60,7 +69,7 @@ void NewInExp::loadRecord()
     switch (layout) {
     case 0:
         lEdit_nameOfCommodity->setText(at(6));
-        lEdit_amount->setText(at(10));
+        lEdit_amount->setText(optionalNumber(at(10)));
         selectExact(cBox_contributive, at(12));
         lEdit_shareIn->setText(at(15));
         lEdit_purpose->setText(at(18));
@@ -69,19 +78,20 @@ void NewInExp::loadRecord()
         lEdit_nameOfCommodity->setText(at(7));
         lEdit_amount->setText(at(14));
         lEdit_Operator->setText(at(16));
+        selectExact(cBox_contributive, partner);
         break;
     case 2:
         lEdit_nameOfCommodity->setText(at(8));
         lEdit_shareIn->setText(at(11));
         lEdit_Operator->setText(at(14));
-        lEdit_amount->setText(at(5));
-        selectExact(cBox_contributive, at(46));
+        lEdit_amount->setText(optionalNumber(at(5)));
+        selectExact(cBox_contributive, partner);
         lEdit_purpose->setText(at(19));
         break;
     case 4:
-        lEdit_amount->setText(at(4));
+        lEdit_amount->setText(optionalNumber(at(4)));
         lEdit_purpose->setText(at(13));
-        selectExact(cBox_contributive, at(46));
+        selectExact(cBox_contributive, partner);
         break;
     default:
         break;
@@ -192,13 +202,32 @@ void NewInExp::on_cBox_accInExp_currentIndexChanged(int index)
     swipeTypeId = 9;
     lEdit_purpose->setEnabled(layout != 1);
 
+    // A partner account is named on purpose, never taken by default; a cash
+    // record's funder starts as the first person.
     cBox_contributive->clear();
     cBox_contributive->setEditable(true);
     cBox_contributive->addItems(layout == 0 ? persons : accNames);
-    cBox_contributive->setCurrentIndex(1);
+    cBox_contributive->setCurrentIndex(layout == 0 ? 1 : 0);
     cBox_contributive->setEnabled(true);
 
+    problems.clear();
+    placeContributive(layout);
     fillCategories(layout);
+}
+
+void NewInExp::placeContributive(int layout)
+{
+    QGridLayout *target = layout == 0 ? gl_details : gl_record;
+    if (target->indexOf(cBox_contributive) < 0) {
+        for (QWidget *w : {static_cast<QWidget *>(lab_contributive), static_cast<QWidget *>(cBox_contributive)}) {
+            gl_record->removeWidget(w);
+            gl_details->removeWidget(w);
+        }
+        const int column = layout == 0 ? 2 : 0;
+        target->addWidget(lab_contributive, 4, column);
+        target->addWidget(cBox_contributive, 4, column + 1);
+    }
+    applyTabOrder();
 }
 
 void NewInExp::on_cBox_itemOfInExp_currentIndexChanged(int index)

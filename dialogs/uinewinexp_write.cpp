@@ -2,18 +2,38 @@
 // account (a linked pair) and its shop and card-slip records, all or nothing.
 #include "dialogs/uinewinexp.h"
 
+#include <QLocale>
+#include <QSettings>
+
 #include "store/money.h"
+#include "support/apppaths.h"
 #include "support/msgbox.h"
 
 namespace {
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// A checked amount in the plain form the store binds ("12.5" for "12.50").
+// A checked amount in the plain form the store binds ("12.5" for "2,500.00"
+// typed in English or "2.500,00" in German); an empty optional one is 0.
 QString amountText(const QString &typed)
 {
+    if (typed.trimmed().isEmpty())
+        return QStringLiteral("0");
     qint64 cents = 0;
-    return Money::parseAmount(typed, &cents) == Money::Problem::None ? Money::centsText(cents) : typed;
+    return Money::parseTypedAmount(typed, &cents) == Money::Problem::None ? Money::centsText(cents) : typed;
+}
+
+// A checked rate in the plain form, the locale's decimal sign turned into a
+// point; an empty one is 0.
+QString rateText(const QString &typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String(".") && !text.contains(QLatin1Char('.')))
+        text.replace(point, QStringLiteral("."));
+    return text;
 }
 
 } // namespace
@@ -46,7 +66,7 @@ bool NewInExp::buildRecordList(bool forUpdate)
 
     // The capital source counts only while the user can choose it. A change
     // never moves the record's link, so it keeps the stored source columns.
-    QString source = cBox_contributive->isEnabled() ? cBox_contributive->currentText() : QString();
+    QString source = cBox_contributive->isEnabled() ? cBox_contributive->currentText().trimmed() : QString();
     QString transferredTo = source;
     if (forUpdate) {
         source = recordInfo.value(9);
@@ -79,7 +99,8 @@ bool NewInExp::buildRecordList(bool forUpdate)
                    << lEdit_Operator->text() << transferredTo << note << lEdit_purpose->text();
         break;
     default:
-        recordList << lEdit_amount->text() << lEdit_amount->text() << accName << accName << accName << source
+        recordList << rateText(lEdit_amount->text()) << rateText(lEdit_amount->text()) << accName << accName
+                   << accName << source
                    << one << unknown << dataBase.accperson(accName) << lEdit_purpose->text() << unknown
                    << QString() << unknown << accName << note << unknown;
         break;
@@ -104,32 +125,46 @@ void NewInExp::buildCardSlipList(int id)
                     lEdit_AuthNO->text(),       accName,                  QString::number(id)};
 }
 
-int NewInExp::checkCapitalSource(const QString &source)
+namespace {
+
+// Whether the question about an empty capital source was asked in this run.
+bool &standaloneAsked()
 {
-    if (dataBase.acctypeId(source) == 4) {
-        MsgBox::critical(this, tr("Information"),
-                         tr("\nCurrent account and Debit and Credit account does not have operations!"));
-        return 6;
-    }
-    if (source == accName) {
-        MsgBox::critical(this, tr("Information"), tr("\nCapital Source and the current account for the same account!"));
-        return 6;
-    }
-    return 0;
+    static bool asked = false;
+    return asked;
+}
+
+const QString askStandaloneKey = QStringLiteral("Record/AskEmptyCapitalSource");
+
+} // namespace
+
+void NewInExp::forgetAskedQuestions()
+{
+    standaloneAsked() = false;
 }
 
 int NewInExp::confirmStandalone()
 {
     // The question is about a source the user left empty; a source that the
-    // chosen action does not offer is not asked about.
-    if (Database::layoutOf(accType) == 0 || !cBox_contributive->isEnabled())
+    // chosen action does not offer is not asked about. It comes once per run
+    // at most, and never again once the user said so.
+    if (Database::layoutOf(accType) == 0 || !cBox_contributive->isEnabled() || standaloneAsked())
         return 0;
-    const QMessageBox::StandardButton answer = MsgBox::warning(
+    QSettings settings(AppPaths::configPath(), QSettings::IniFormat);
+    if (!settings.value(askStandaloneKey, true).toBool())
+        return 0;
+    standaloneAsked() = true;
+    bool dontAsk = false;
+    const QMessageBox::StandardButton answer = MsgBox::warningWithCheckBox(
         this, tr("Information"),
         tr("\nCapital Source for the empty is not recommended to continue, whether to continue?"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::No)
+        tr("Don't ask again"), &dontAsk, QMessageBox::Yes | QMessageBox::No);
+    if (dontAsk)
+        settings.setValue(askStandaloneKey, false);
+    if (answer == QMessageBox::No) {
+        cBox_contributive->setFocus();
         return 6;
+    }
     return answer == QMessageBox::Yes ? 0 : 1;
 }
 
@@ -203,7 +238,10 @@ int NewInExp::insert()
     if (!buildRecordList(false))
         return 1;
     const QString source = Database::layoutOf(accType) == 0 ? QString() : recordList.at(9);
-    const int agreed = source.isEmpty() ? confirmStandalone() : checkCapitalSource(source);
+    // A partner the record cannot link to was marked by the checks already.
+    if (!source.isEmpty() && (dataBase.acctypeId(source) == 4 || source == accName))
+        return 6;
+    const int agreed = source.isEmpty() ? confirmStandalone() : 0;
     if (agreed != 0)
         return agreed;
 

@@ -139,6 +139,12 @@ public:
     // dialog lists them ("+wages", "-    food"), each with its ID.
     struct CategoryChoice { QString entry; int id; };
     QList<CategoryChoice> categorychoices(int layout);
+    // A text typed before in the book's records (a remark, a shop or a
+    // merchant), with the category and amount of the latest record carrying it.
+    struct RecordHint { QString text; int category; qint64 cents; };
+    enum class HintText { Description, ShopName, MerchantName };
+    // The distinct texts of every account, the most recent first.
+    QList<RecordHint> recordhints(HintText which);
 
     // --- Reports ------------------------------------------------------------
     double staticstotal(const QString &accountTable, const QString &from, const QString &to, int hierarchy,

@@ -38,6 +38,51 @@ Problem parseAmount(const QString &text, qint64 *cents)
     return Problem::None;
 }
 
+Problem parseTypedAmount(const QString &text, qint64 *cents, const QLocale &locale)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Problem::Empty;
+    const QString point = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    // The locale's form, rewritten to the plain one: grouping signs only
+    // between groups of three digits before the decimal sign.
+    QString body = t;
+    // A locale that groups with a (narrow, non-breaking) space takes a plain
+    // blank typed in its place.
+    if (group.size() == 1 && group.at(0).isSpace())
+        body.replace(QLatin1Char(' '), group);
+    QString sign;
+    if (!minus.isEmpty() && body.startsWith(minus)) {
+        sign = QStringLiteral("-");
+        body.remove(0, minus.size());
+    } else if (!plus.isEmpty() && body.startsWith(plus)) {
+        body.remove(0, plus.size());
+    }
+    const int pointAt = point.isEmpty() ? -1 : body.indexOf(point);
+    QString whole = pointAt < 0 ? body : body.left(pointAt);
+    const QString fraction = pointAt < 0 ? QString() : body.mid(pointAt + point.size());
+    bool grouped = true;
+    if (!group.isEmpty() && group != point && whole.contains(group)) {
+        const QStringList parts = whole.split(group);
+        for (int i = 0; i < parts.size(); ++i) {
+            const QString &part = parts.at(i);
+            if (part.isEmpty() || part.size() > 3 || (i > 0 && part.size() != 3))
+                grouped = false;
+        }
+        whole = parts.join(QString());
+    }
+    if (grouped) {
+        const Problem problem =
+            parseAmount(sign + whole + (pointAt < 0 ? QString() : QStringLiteral(".") + fraction), cents);
+        if (problem != Problem::NotNumber)
+            return problem;
+    }
+    return parseAmount(t, cents);
+}
+
 Problem parseInteger(const QString &text, qint64 *value)
 {
     const QString t = text.trimmed();

@@ -2,6 +2,7 @@
 #define MONEY_H
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +27,12 @@ enum class Problem {
 // A typed amount: optional sign, digits, optionally a "." and at most two
 // digits. Surrounding blanks are ignored. On success *cents holds the value.
 Problem parseAmount(const QString &text, qint64 *cents);
+// An amount as a person types it: the plain form above, or the locale's own
+// form with its decimal sign and, between groups of three digits, its
+// grouping sign ("2,500.00" in English, "2.500,00" in German). The locale's
+// form is tried first, so "1.250" in German is one thousand two hundred and
+// fifty; a text that is neither form is NotNumber.
+Problem parseTypedAmount(const QString &text, qint64 *cents, const QLocale &locale = QLocale());
 // A typed whole number (count, unit): optional sign and digits only.
 Problem parseInteger(const QString &text, qint64 *value);
 

@@ -1,5 +1,6 @@
 #include "support/msgbox.h"
 
+#include <QCheckBox>
 #include <QQueue>
 
 namespace {
@@ -8,6 +9,7 @@ struct Script {
     QQueue<QMessageBox::StandardButton> answers;
     QQueue<QString> typedTexts;
     QList<MsgBox::Shown> shown;
+    bool tickCheckBox = false;
 };
 
 Script &script()
@@ -70,6 +72,31 @@ QMessageBox::StandardButton MsgBox::question(QWidget *parent, const QString &tit
     return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
 
+QMessageBox::StandardButton MsgBox::warningWithCheckBox(QWidget *parent, const QString &title,
+                                                        const QString &text, const QString &checkText,
+                                                        bool *checked, QMessageBox::StandardButtons buttons)
+{
+    Script &s = script();
+    if (s.on) {
+        if (checked)
+            *checked = s.tickCheckBox;
+        s.tickCheckBox = false;
+        return ask(QMessageBox::Warning, parent, title, text, buttons, QMessageBox::NoButton);
+    }
+    QMessageBox box(QMessageBox::Warning, title, text, buttons, parent);
+    auto *check = new QCheckBox(checkText, &box);
+    box.setCheckBox(check);
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    if (checked)
+        *checked = check->isChecked();
+    return answer;
+}
+
+void MsgBox::tickNextCheckBox()
+{
+    script().tickCheckBox = true;
+}
+
 void MsgBox::setScripted(bool on)
 {
     script().on = on;
@@ -115,4 +142,5 @@ void MsgBox::reset()
     script().answers.clear();
     script().typedTexts.clear();
     script().shown.clear();
+    script().tickCheckBox = false;
 }

@@ -32,6 +32,12 @@ public:
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+    // A warning with a check box under its text ("Don't ask again");
+    // *checked tells whether the user ticked it.
+    static QMessageBox::StandardButton warningWithCheckBox(QWidget *parent, const QString &title,
+                                                           const QString &text, const QString &checkText,
+                                                           bool *checked, QMessageBox::StandardButtons buttons);
+
     // Scripted mode for tests.
     static void setScripted(bool on);
     static bool scripted();
@@ -44,6 +50,8 @@ public:
     static bool typedText(QMessageBox::Icon icon, const QString &title, const QString &text, QString *typed);
     // Queued answers and typed texts that no box has taken yet.
     static int pendingAnswers();
+    // The next box with a check box reads it as ticked.
+    static void tickNextCheckBox();
     static QList<Shown> &shown();
     static void reset();
 

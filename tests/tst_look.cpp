@@ -235,8 +235,8 @@ void TestLook::everyDateFieldHasCalendar()
     QCOMPARE(fields, 6);
 }
 
-// Date, category and amount are reached with Tab in that order, and Enter
-// in any field saves the record and closes the dialog.
+// Date, category, amount and remark are reached with Tab in that order, and
+// Enter in any field saves the record and closes the dialog.
 void TestLook::recordFromKeyboardAlone()
 {
     TestBook book;
@@ -247,13 +247,12 @@ void TestLook::recordFromKeyboardAlone()
     auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
 
     QCOMPARE(focused(), QStringLiteral("dEdit_exchangeDate"));
-    // Tab first steps through the date's own parts, then leaves the field.
-    for (int i = 0; i < 10 && focused() == QLatin1String("dEdit_exchangeDate"); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    // The cash layout asks for amount, item, unit and purpose: each is typed when
-    // Tab reaches it, down to the buttons.
-    const QHash<QString, QString> typed{
-        {"lEdit_money", "12.50"}, {"lEdit_nameOfCommodity", "rolls"}, {"lEdit_amount", "2"}, {"lEdit_purpose", "bread"}};
+    // Tab leaves the date at once, not stepping through its parts.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(focused() != QLatin1String("dEdit_exchangeDate"));
+    // The cash layout asks for the amount alone; the details stay folded away
+    // and Tab passes them by, down to the buttons.
+    const QHash<QString, QString> typed{{"lEdit_money", "12.50"}};
     QStringList chain;
     for (int i = 0; i < 60 && focused() != QLatin1String("pBtn_cancel"); ++i) {
         chain << focused();
@@ -262,12 +261,10 @@ void TestLook::recordFromKeyboardAlone()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     chain.removeAll(QStringLiteral("cBox_accInExp"));
-    QCOMPARE(chain.mid(0, 2), (QStringList{"cBox_itemOfInExp", "lEdit_money"}));
-    const QStringList order{"lEdit_money", "lEdit_nameOfCommodity", "lEdit_amount", "lEdit_purpose", "lEdit_description", "pBtn_saveAndClose"};
-    for (int i = 1; i < order.size(); ++i)
-        QVERIFY2(chain.indexOf(order.at(i - 1)) < chain.indexOf(order.at(i)), qPrintable(chain.join(' ')));
+    QCOMPARE(chain, (QStringList{"cBox_itemOfInExp", "lEdit_money", "lEdit_description", "tBtn_details",
+                                 "pBtn_saveAndNew", "pBtn_saveAndClose"}));
     // Back in a field of the form, Enter presses the default button.
-    dialog.findChild<QLineEdit *>(QStringLiteral("lEdit_purpose"))->setFocus();
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEdit_description"))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(MsgBox::shown().size(), 0);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -13,6 +13,8 @@ class TestMoney : public QObject
 private slots:
     void parseAmount_data();
     void parseAmount();
+    void parseTypedAmount_data();
+    void parseTypedAmount();
     void parseInteger_data();
     void parseInteger();
     void toCents_data();
@@ -55,6 +57,43 @@ void TestMoney::parseAmount()
     QFETCH(qint64, cents);
     qint64 value = 0;
     QCOMPARE(Money::parseAmount(text, &value), problem);
+    if (problem == Problem::None)
+        QCOMPARE(value, cents);
+}
+
+void TestMoney::parseTypedAmount_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("English grouping") << "en_US" << "2,500.00" << Problem::None << Q_INT64_C(250000);
+    QTest::newRow("English, two groups") << "en_US" << "-1,234,567.8" << Problem::None << Q_INT64_C(-123456780);
+    QTest::newRow("English plain") << "en_US" << "2500" << Problem::None << Q_INT64_C(250000);
+    QTest::newRow("English, comma as decimal") << "en_US" << "12,5" << Problem::NotNumber << Q_INT64_C(0);
+    QTest::newRow("English, three decimals") << "en_US" << "12.345" << Problem::TooManyDecimals << Q_INT64_C(0);
+    QTest::newRow("German grouping") << "de_DE" << "2.500,00" << Problem::None << Q_INT64_C(250000);
+    QTest::newRow("German decimal comma") << "de_DE" << "12,5" << Problem::None << Q_INT64_C(1250);
+    // The plain form stays good everywhere, unless it reads as a grouping.
+    QTest::newRow("German, plain form") << "de_DE" << "1234.56" << Problem::None << Q_INT64_C(123456);
+    QTest::newRow("German, plain cents") << "de_DE" << "12.50" << Problem::None << Q_INT64_C(1250);
+    QTest::newRow("German, a thousands group") << "de_DE" << "1.250" << Problem::None << Q_INT64_C(125000);
+    QTest::newRow("German, English form") << "de_DE" << "2,500.00" << Problem::NotNumber << Q_INT64_C(0);
+    QTest::newRow("German, three decimals") << "de_DE" << "1,255" << Problem::TooManyDecimals << Q_INT64_C(0);
+    QTest::newRow("French, grouped with a blank") << "fr_FR" << "2 500,50" << Problem::None << Q_INT64_C(250050);
+    QTest::newRow("beyond the bound") << "en_US" << "1,000,000,000,000.01" << Problem::TooLarge << Q_INT64_C(0);
+    QTest::newRow("letters") << "en_US" << "1,2x0" << Problem::NotNumber << Q_INT64_C(0);
+    QTest::newRow("empty") << "de_DE" << " " << Problem::Empty << Q_INT64_C(0);
+}
+
+void TestMoney::parseTypedAmount()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(Problem, problem);
+    QFETCH(qint64, cents);
+    qint64 value = 0;
+    QCOMPARE(Money::parseTypedAmount(text, &value, QLocale(locale)), problem);
     if (problem == Problem::None)
         QCOMPARE(value, cents);
 }

@@ -59,6 +59,12 @@ int count(const QString &table)
     return TestBook::value(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
 }
 
+// The problem marked beside a field of the form; empty when there is none.
+QString problemOf(QWidget *dialog, const char *name)
+{
+    return widget<QWidget>(dialog, name)->property("problem").toString();
+}
+
 QStringList shownTexts()
 {
     QStringList out;
@@ -103,6 +109,9 @@ private slots:
 void TestNewInExp::init()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+    NewInExp::forgetAskedQuestions();
+    // Amounts as typed in the C locale: a point for decimals, a comma groups.
+    QLocale::setDefault(QLocale::c());
     Clock::setNow(QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
@@ -197,25 +206,29 @@ void TestNewInExp::capitalSourceRefusals_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");     // the question asked, if any
+    QTest::addColumn<QString>("problem"); // marked beside the partner field, if any
     QTest::addColumn<int>("written");
 
-    QTest::newRow("debit-credit source") << QStringLiteral("Loans") << int(QMessageBox::NoButton)
-                                         << QStringLiteral("\nCurrent account and Debit and Credit account does not have operations!")
-                                         << 0;
-    QTest::newRow("same account") << QStringLiteral("Card") << int(QMessageBox::NoButton)
-                                  << QStringLiteral("\nCapital Source and the current account for the same account!") << 0;
+    QTest::newRow("debit-credit source")
+        << QStringLiteral("Loans") << int(QMessageBox::NoButton) << QString()
+        << QStringLiteral("Current account and Debit and Credit account does not have operations!") << 0;
+    QTest::newRow("same account") << QStringLiteral("Card") << int(QMessageBox::NoButton) << QString()
+                                  << QStringLiteral("Capital Source and the current account for the same account!") << 0;
+    QTest::newRow("no such account") << QStringLiteral("Wallet") << int(QMessageBox::NoButton) << QString()
+                                     << QStringLiteral("There is no account named \"Wallet\".") << 0;
     const QString empty =
         QStringLiteral("\nCapital Source for the empty is not recommended to continue, whether to continue?");
-    QTest::newRow("empty source, No") << QString() << int(QMessageBox::No) << empty << 0;
-    QTest::newRow("empty source, Yes") << QString() << int(QMessageBox::Yes) << empty << 1;
+    QTest::newRow("empty source, No") << QString() << int(QMessageBox::No) << empty << QString() << 0;
+    QTest::newRow("empty source, Yes") << QString() << int(QMessageBox::Yes) << empty << QString() << 1;
 }
 
 void TestNewInExp::capitalSourceRefusals()
 {
     QFETCH(QString, source);
     QFETCH(int, answer);
-    QFETCH(QString, message);
+    QFETCH(QString, box);
+    QFETCH(QString, problem);
     QFETCH(int, written);
     TestBook book;
     seedBook();
@@ -223,12 +236,12 @@ void TestNewInExp::capitalSourceRefusals()
         MsgBox::queueAnswer(QMessageBox::StandardButton(answer));
 
     NewInExp dialog(nullptr, QStringLiteral("Card"));
-    fillDialog(&dialog, {"cBox_itemOfInExp=+Deposit", "lEdit_money=40", "lEdit_amount=0", "lEdit_nameOfCommodity=RB",
-                   "lEdit_purpose=H1"});
+    fillDialog(&dialog, {"cBox_itemOfInExp=+Deposit", "lEdit_money=40"});
     widget<QComboBox>(&dialog, "cBox_contributive")->setEditText(source);
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
 
-    QCOMPARE(shownTexts(), QStringList{message});
+    QCOMPARE(shownTexts(), box.isEmpty() ? QStringList() : QStringList{box});
+    QCOMPARE(problemOf(&dialog, "cBox_contributive"), problem);
     QCOMPARE(count(QStringLiteral("Card")), written);
     QCOMPARE(count(QStringLiteral("Loans")) + count(QStringLiteral("Cash")), 0);
     QCOMPARE(dialog.result() == QDialog::Accepted, written == 1);
@@ -270,11 +283,12 @@ void TestNewInExp::amountRefused_data()
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
     using P = Money::Problem;
-    const QString numeric = Money::problemText(P::NotNumber, QStringLiteral("Amount"));
+    const QString numeric = QStringLiteral("\nAmount: enter a number such as 1234.56.");
     QTest::newRow("empty") << QString() << QStringLiteral("\nThe amount is empty!");
     QTest::newRow("letters") << QStringLiteral("abc") << numeric;
+    // A comma where the locale groups digits, but not as a grouping.
     QTest::newRow("comma") << QStringLiteral("12,5") << numeric;
-    QTest::newRow("grouped") << QStringLiteral("2,500.00") << numeric;
+    QTest::newRow("misplaced grouping") << QStringLiteral("2,50.00") << numeric;
     QTest::newRow("nan") << QStringLiteral("nan") << numeric;
     QTest::newRow("inf") << QStringLiteral("inf") << numeric;
     QTest::newRow("overflow") << QStringLiteral("1e999") << numeric;
@@ -294,10 +308,12 @@ void TestNewInExp::amountRefused()
     NewInExp dialog(nullptr, QStringLiteral("Cash"));
     fillDialog(&dialog, {"lEdit_amount=1", "lEdit_nameOfCommodity=Rice", "lEdit_purpose=meal"});
     widget<QLineEdit>(&dialog, "lEdit_money")->setText(amount);
-    widget<QPushButton>(&dialog, "pBtn_saveAndNew")->click();
-    widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
-
-    QCOMPARE(shownTexts(), (QStringList{message, message}));
+    for (const char *button : {"pBtn_saveAndNew", "pBtn_saveAndClose"}) {
+        widget<QPushButton>(&dialog, button)->click();
+        QCOMPARE(problemOf(&dialog, "lEdit_money"), message.trimmed());
+    }
+    // Shown beside the field, not in a box.
+    QCOMPARE(shownTexts(), QStringList());
     QCOMPARE(count(QStringLiteral("Cash")), 0);
     QVERIFY(dialog.result() != QDialog::Accepted);
 }
@@ -315,14 +331,10 @@ void TestNewInExp::swipeWritesSlipWithoutPartner()
     QVERIFY(!widget<QComboBox>(&dialog, "cBox_contributive")->isEnabled());
     QVERIFY(widget<QFrame>(&dialog, "frm_swipecard")->isEnabled());
 
-    widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
-    QCOMPARE(shownTexts(), QStringList{QStringLiteral("\nThe MerchantName is empty!")});
-    QCOMPARE(widget<QTabWidget>(&dialog, "tWidget_fun")->currentIndex(), 1);
-
     fillDialog(&dialog, {"lEdit_MerchantName=Corner", "lEdit_TerminalID=T1", "lEdit_AuthNO=A9"});
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(shownTexts().size(), 1);
+    QCOMPARE(shownTexts(), QStringList());
     QCOMPARE(row(QStringLiteral("Card"), 0).mid(12), (QStringList{"9", "3", "Card", "-1"}));
     QCOMPARE(count(QStringLiteral("Cash")), 0);
     QCOMPARE(TestBook::column(QStringLiteral("SELECT MerchantName || '|' || TerminalID || '|' || AuthNO || '|' || "
@@ -469,8 +481,6 @@ void TestNewInExp::purchaseTypeNoneDeletesShop()
         fillDialog(&entry, {"cBox_itemOfInExp=-    foodstuffs", "lEdit_money=9", "lEdit_amount=1", "lEdit_nameOfCommodity=Rice",
                       "lEdit_purpose=meal", "rBtn_solidShop=1"});
         QVERIFY(widget<QGroupBox>(&entry, "gBox_PurchaseType")->isEnabled());
-        widget<QPushButton>(&entry, "pBtn_saveAndClose")->click();
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("\nThe Shop Name is empty!")});
         fillDialog(&entry, {"lEdit_tName=Market", "lEdit_Tel=555", "cBox_Credit=Good", "lEdit_Add=Main St"});
         widget<QPushButton>(&entry, "pBtn_saveAndClose")->click();
         QCOMPARE(entry.result(), int(QDialog::Accepted));
@@ -602,14 +612,17 @@ void TestNewInExp::layoutNumberChecked_data()
                                         << Money::problemText(P::NotInteger, "Unit");
     QTest::newRow("unit in words") << "Cash" << cash + QStringList{"lEdit_amount=two"}
                                    << Money::problemText(P::NotNumber, "Unit");
+    // The details are optional; an empty charge or rate is no charge.
+    QTest::newRow("no unit") << "Cash" << cash << "";
+    QTest::newRow("no service charge") << "Card" << card << "";
     QTest::newRow("service charge of three decimals")
         << "Card" << card + QStringList{"lEdit_amount=1.555"} << Money::problemText(P::TooManyDecimals, "Service Charge");
     QTest::newRow("service charge beyond the bound")
         << "Card" << card + QStringList{"lEdit_amount=10000000000000"} << Money::problemText(P::TooLarge, "Service Charge");
     QTest::newRow("interest rate in words") << "Loans" << loan + QStringList{"lEdit_amount=five"}
-                                            << Money::problemText(P::NotNumber, "Interest Rate");
+                                            << "\nInterest Rate: enter a number such as 1234.56.";
     QTest::newRow("interest rate as exponent") << "Loans" << loan + QStringList{"lEdit_amount=5e-2"}
-                                               << Money::problemText(P::NotNumber, "Interest Rate");
+                                               << "\nInterest Rate: enter a number such as 1234.56.";
     // A rate is no amount of money: more decimals are fine.
     QTest::newRow("interest rate of three decimals") << "Loans" << loan + QStringList{"lEdit_amount=0.125"} << "";
 }
@@ -625,7 +638,8 @@ void TestNewInExp::layoutNumberChecked()
     NewInExp dialog(nullptr, account);
     fillDialog(&dialog, inputs);
     widget<QPushButton>(&dialog, "pBtn_saveAndClose")->click();
-    QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(shownTexts(), QStringList());
+    QCOMPARE(problemOf(&dialog, "lEdit_amount"), message.trimmed());
     QCOMPARE(count(account), message.isEmpty() ? 1 : 0);
     QCOMPARE(dialog.result() == QDialog::Accepted, message.isEmpty());
 }
