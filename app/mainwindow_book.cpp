@@ -224,17 +224,6 @@ void MainWindow::forgetShownAccount()
     refreshPropLists();
 }
 
-void MainWindow::doHelp()
-{
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.vekplan.org/help/")));
-}
-
-void MainWindow::doFeedback()
-{
-    QDesktopServices::openUrl(QUrl(tr("mailto:feedback@vekplan.org?subject=Questions or suggestions"
-                                      "&body=Feedback questions or suggestions, thank you for your support!")));
-}
-
 void MainWindow::doAbout()
 {
     auto *about = new AbountDialog(this);

@@ -125,6 +125,8 @@ public:
     // Opens the book file at path as File > Open does; false (after a box)
     // when it is no book, leaving the book open before in place.
     bool openBookFile(const QString &path);
+    // The currencies the Exchange dialog offers: the book's own first.
+    QStringList exchangeCurrencies();
 
     // Members in construction order.
     QSqlDatabase db;

@@ -30,3 +30,8 @@ QString AppPaths::translationPath(const QString &localeName)
 {
     return QDir::toNativeSeparators(baseDir() + QStringLiteral("//language//Vek_Zuvudiz_") + localeName);
 }
+
+QString AppPaths::logPath()
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("debug.log")));
+}
