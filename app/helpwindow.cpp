@@ -98,6 +98,7 @@ HelpWindow::HelpWindow(QWidget *parent)
         findEdit->setFocus();
         findEdit->selectAll();
     });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, this, &HelpWindow::findNext);
     connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, this,
             &HelpWindow::findPrevious);
@@ -118,6 +119,7 @@ void HelpWindow::buildContents()
             parents.removeLast();
         auto *item = parents.isEmpty() ? new QTreeWidgetItem(toc) : new QTreeWidgetItem(parents.last());
         item->setText(0, block.text());
+        item->setToolTip(0, block.text());
         item->setData(0, Qt::UserRole, headingPositions.size());
         item->setData(0, Qt::UserRole + 1, level);
         headingPositions.append(block.position());
@@ -169,20 +171,23 @@ bool HelpWindow::find(const QString &text, bool backward)
             wrap.movePosition(QTextCursor::End);
         found = document->find(text, wrap, flags);
     }
-    markMatches(found.isNull() ? QString() : text);
+    const QList<QTextEdit::ExtraSelection> marks = markMatches(found.isNull() ? QString() : text);
     if (found.isNull()) {
         findStatus->setText(tr("\"%1\" was not found.").arg(text));
         findStatus->setStyleSheet(QStringLiteral("color: #b00020;"));
         return false;
     }
     findStatus->setStyleSheet(QString());
-    findStatus->clear();
+    int number = 0;
+    while (number < marks.size() && marks.at(number).cursor.selectionStart() < found.selectionStart())
+        ++number;
+    findStatus->setText(tr("Match %1 of %2").arg(number + 1).arg(marks.size()));
     browser->setTextCursor(found);
     browser->ensureCursorVisible();
     return true;
 }
 
-void HelpWindow::markMatches(const QString &text)
+QList<QTextEdit::ExtraSelection> HelpWindow::markMatches(const QString &text)
 {
     QList<QTextEdit::ExtraSelection> marks;
     if (!text.isEmpty()) {
@@ -198,4 +203,5 @@ void HelpWindow::markMatches(const QString &text)
         }
     }
     browser->setExtraSelections(marks);
+    return marks;
 }

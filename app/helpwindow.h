@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
 
 class QLabel;
@@ -40,7 +41,9 @@ public:
 
 private:
     void buildContents();
-    void markMatches(const QString &text);
+    // Marks every match of the text (none for an empty text); answers them
+    // in the order of the guide.
+    QList<QTextEdit::ExtraSelection> markMatches(const QString &text);
     void findNext() { find(findEditText(), false); }
     void findPrevious() { find(findEditText(), true); }
     QString findEditText() const;

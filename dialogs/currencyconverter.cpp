@@ -32,6 +32,7 @@ CurrencyConverter::CurrencyConverter(const QStringList &currencies, const QStrin
 {
     setObjectName(QStringLiteral("CurrencyConverter"));
     setWindowTitle(tr("Exchange"));
+    setMinimumWidth(480);
 
     fromBox = new QComboBox(this);
     fromBox->setObjectName(QStringLiteral("fromBox"));
@@ -62,6 +63,8 @@ CurrencyConverter::CurrencyConverter(const QStringList &currencies, const QStrin
     result->setObjectName(QStringLiteral("result"));
     result->setWordWrap(true);
     result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the longest reason a field is refused, so the box keeps its size.
+    result->setMinimumHeight(result->fontMetrics().lineSpacing() * 4);
 
     auto *rateRow = new QHBoxLayout;
     rateRow->addWidget(rateLabel);
@@ -71,7 +74,7 @@ CurrencyConverter::CurrencyConverter(const QStringList &currencies, const QStrin
     form->addRow(tr("Currencies:"), pair);
     form->addRow(tr("Exchange Rate:"), rateRow);
     form->addRow(tr("Amount:"), amountEdit);
-    form->addRow(QString(), result);
+    form->addRow(result);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     convertButton = buttons->addButton(tr("Convert"), QDialogButtonBox::ApplyRole);
@@ -96,7 +99,11 @@ CurrencyConverter::CurrencyConverter(const QStringList &currencies, const QStrin
     for (QLineEdit *field : {rateEdit, amountEdit})
         connect(field, &QLineEdit::textEdited, this, [field] { field->setStyleSheet(QString()); });
     pairChanged();
-    amountEdit->setFocus();
+    // The first field still to fill takes the cursor.
+    if (rateEdit->text().isEmpty())
+        rateEdit->setFocus();
+    else
+        amountEdit->setFocus();
 }
 
 bool CurrencyConverter::parseRate(const QString &text, qint64 *micros, QString *problem)

@@ -147,21 +147,23 @@ void TestHelp::searchFindsAndSaysNotFound()
         return;
     }
     QCOMPARE(help.browser->textCursor().selectedText().toLower(), word.toLower());
-    QVERIFY(help.findStatus->text().isEmpty());
     // Every match is marked, and there are several of each word.
-    const int matches = help.guideText().count(word, Qt::CaseInsensitive);
-    QVERIFY(help.browser->extraSelections().size() > 1);
-    QVERIFY(help.browser->extraSelections().size() <= matches);
+    const int matches = help.browser->extraSelections().size();
+    QVERIFY(matches > 1);
+    QVERIFY(matches <= help.guideText().count(word, Qt::CaseInsensitive));
+    QCOMPARE(help.findStatus->text(), QString("Match 1 of %1").arg(matches));
 
     // Next moves on; Previous comes back; going back from the first wraps
     // to the last.
     const int first = help.browser->textCursor().position();
     QVERIFY(help.find(word));
     QVERIFY(help.browser->textCursor().position() > first);
+    QCOMPARE(help.findStatus->text(), QString("Match 2 of %1").arg(matches));
     QVERIFY(help.find(word, true));
     QCOMPARE(help.browser->textCursor().position(), first);
     QVERIFY(help.find(word, true));
     QVERIFY(help.browser->textCursor().position() > first);
+    QCOMPARE(help.findStatus->text(), QString("Match %1 of %1").arg(matches));
 }
 
 void TestHelp::helpAndFeedbackOpenNoAddress()
