@@ -1,4 +1,4 @@
-// Book wizard, the yearly cash account, about and help.
+// Book wizard, the yearly cash account, about and translation.
 #include "app/uimainwindow.h"
 
 #include <QDesktopServices>

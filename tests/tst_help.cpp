@@ -23,6 +23,7 @@
 #include "app/uimainwindow.h"
 #include "log/logfile.h"
 #include "dialogs/currencyconverter.h"
+#include "store/booklock.h"
 #include "store/money.h"
 #include "support/apppaths.h"
 #include "support/msgbox.h"
@@ -79,6 +80,7 @@ private slots:
     void refusedInputShownInline_data();
     void refusedInputShownInline();
     void exchangeOffersBookCurrenciesFirst();
+    void exchangeWorksInReadOnlyBook();
 };
 
 void TestHelp::initTestCase()
@@ -386,6 +388,22 @@ void TestHelp::exchangeOffersBookCurrenciesFirst()
     QCOMPARE(offered, codes);
     // The exchange-rate line of the properties panel kept nothing and is gone.
     QVERIFY(w.lEdit_ExchangeRate->isHidden());
+}
+
+// Converting writes nothing into the book, so a book open read-only keeps it.
+void TestHelp::exchangeWorksInReadOnlyBook()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("CashFlows_2026"), 0));
+    QSqlDatabase::database().close();
+    book.writeConfig();
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QVERIFY(w.session.isReadOnly());
+    QVERIFY(!w.pBtn_audit->isEnabled());
+    QVERIFY(w.pBtn_exchange->isEnabled());
 }
 
 QTEST_MAIN(TestHelp)
