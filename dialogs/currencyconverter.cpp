@@ -90,10 +90,13 @@ CurrencyConverter::CurrencyConverter(const QStringList &currencies, const QStrin
     connect(fromBox, &QComboBox::currentIndexChanged, this, &CurrencyConverter::pairChanged);
     connect(toBox, &QComboBox::currentIndexChanged, this, &CurrencyConverter::pairChanged);
     connect(swap, &QPushButton::clicked, this, [this] {
-        const int from = fromBox->currentIndex();
-        const QSignalBlocker blocker(fromBox);
-        fromBox->setCurrentIndex(toBox->currentIndex());
-        toBox->setCurrentIndex(from); // shows the kept rate of the swapped pair
+        {
+            const QSignalBlocker blockFrom(fromBox);
+            const QSignalBlocker blockTo(toBox);
+            const int from = fromBox->currentIndex();
+            fromBox->setCurrentIndex(toBox->currentIndex());
+            toBox->setCurrentIndex(from);
+        }
         pairChanged();
     });
     for (QLineEdit *field : {rateEdit, amountEdit})
