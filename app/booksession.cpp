@@ -35,7 +35,7 @@ const char *const writingActions[] = {
     "actionModify_Item", "actionRemove_Item", "actionAdd_Person", "actionModify_Person", "actionRemove_Person",
     "actionAdd_Bank", "actionModify_Bank", "actionRemove_Bank"};
 const char *const writingButtons[] = {
-    "tBtn_AddAcc", "pBtn_delete", "pBtn_exchange", "pBtn_audit", "pBtn_transfer", "pBtn_splitIaE",
+    "tBtn_AddAcc", "pBtn_delete", "pBtn_audit", "pBtn_transfer", "pBtn_splitIaE",
     "pBtn_incAexp", "pBtn_updateAccPorp", "pBtn_personNew", "pBtn_personModify", "pBtn_personDel",
     "pBtn_inExpNew", "pBtn_inExpModi", "pBtn_inExpDel", "pBtn_organnew", "pBtn_organmodify", "pBtn_organdel"};
 

@@ -1,4 +1,4 @@
-// Book wizard, the yearly cash account, about and help.
+// Book wizard, the yearly cash account, about and translation.
 #include "app/uimainwindow.h"
 #include "app/filterbar.h"
 
@@ -227,17 +227,6 @@ void MainWindow::forgetShownAccount()
     if (filterBar)
         filterBar->dismiss();
     refreshPropLists();
-}
-
-void MainWindow::doHelp()
-{
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.vekplan.org/help/")));
-}
-
-void MainWindow::doFeedback()
-{
-    QDesktopServices::openUrl(QUrl(tr("mailto:feedback@vekplan.org?subject=Questions or suggestions"
-                                      "&body=Feedback questions or suggestions, thank you for your support!")));
 }
 
 void MainWindow::doAbout()

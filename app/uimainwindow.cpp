@@ -263,6 +263,11 @@ void MainWindow::iniConnect()
     connect(actionAdd_Bank, &QAction::triggered, this, &MainWindow::on_pBtn_organnew_clicked);
     connect(actionModify_Bank, &QAction::triggered, this, &MainWindow::on_pBtn_organmodify_clicked);
     connect(actionRemove_Bank, &QAction::triggered, this, &MainWindow::on_pBtn_organdel_clicked);
+    actionHelp->setShortcut(QKeySequence::HelpContents);
+    // Exchange rates are kept per pair of currencies by the Exchange dialog;
+    // the account's panel has none of its own to show.
+    lab_ExchangeRate->hide();
+    lEdit_ExchangeRate->hide();
     connect(actionHelp, &QAction::triggered, this, &MainWindow::doHelp);
     connect(actionFeedback, &QAction::triggered, this, &MainWindow::doFeedback);
     connect(actionTranslate_it, &QAction::triggered, this, &MainWindow::doTranslate);
@@ -316,6 +321,3 @@ void MainWindow::doExport()
 {
 }
 
-void MainWindow::on_pBtn_exchange_clicked()
-{
-}

@@ -21,7 +21,8 @@ class ImportRun;
 
 // The main window. Its operations are kept in files by area:
 // uimainwindow.cpp (start-up, frame, style, quit), mainwindow_book.cpp (book
-// wizard, yearly cash account, about and help), mainwindow_account.cpp
+// wizard, yearly cash account, about), mainwindow_help.cpp (user guide,
+// feedback, currency exchange), mainwindow_account.cpp
 // (account tree, ledger, structure lists), mainwindow_transactions.cpp,
 // mainwindow_structure.cpp (new account, categories, persons, banks,
 // properties), mainwindow_find.cpp, reports/ and import/.
@@ -133,6 +134,8 @@ public:
     // Opens the book file at path as File > Open does; false (after a box)
     // when it is no book, leaving the book open before in place.
     bool openBookFile(const QString &path);
+    // The currencies the Exchange dialog offers: the book's own first.
+    QStringList exchangeCurrencies();
 
     // Members in construction order.
     QSqlDatabase db;

@@ -4,10 +4,12 @@
 #include <QDebug>
 #include <QTextStream>
 
+#include "support/apppaths.h"
+
 Logfile::Logfile()
     : QObject(nullptr)
 {
-    file.setFileName(QStringLiteral(".//debug.log"));
+    file.setFileName(AppPaths::logPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         qDebug() << tr("log file can not open------>error");
 }

@@ -30,3 +30,8 @@ QString AppPaths::translationDir()
 {
     return QDir::toNativeSeparators(baseDir() + QStringLiteral("//language"));
 }
+
+QString AppPaths::logPath()
+{
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("debug.log")));
+}

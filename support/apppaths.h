@@ -10,6 +10,8 @@ QString baseDir();
 void setBaseDir(const QString &dir);
 QString configPath();
 QString translationDir();
+// The diagnostic log: debug.log in the folder the program was started from.
+QString logPath();
 }
 
 #endif

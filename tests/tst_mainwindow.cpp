@@ -104,6 +104,7 @@ void TestMainWindow::shortcuts_data()
     QTest::newRow("delete transaction") << "actionDelete_Transaction" << "Delete Transaction" << "Del";
     QTest::newRow("clear") << "actionClear_Transaction" << "Clear Transaction" << "";
     QTest::newRow("about qt") << "actionAbout_Qt" << "About Qt" << "";
+    QTest::newRow("help") << "actionHelp" << "Help" << "F1";
 }
 
 void TestMainWindow::shortcuts()

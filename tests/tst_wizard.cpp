@@ -782,9 +782,10 @@ void TestWizard::helpAddresses_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("url");
-    QTest::newRow("help") << "actionHelp" << "https://www.vekplan.org/help/";
+    // Help and Feedback stay inside the program: no browser or network needed.
+    QTest::newRow("help") << "actionHelp" << QString();
     QTest::newRow("translate") << "actionTranslate_it" << "https://www.vekplan.org/translate/";
-    QTest::newRow("feedback") << "actionFeedback" << "mailto:feedback@vekplan.org";
+    QTest::newRow("feedback") << "actionFeedback" << QString();
 }
 
 void TestWizard::helpAddresses()
@@ -800,15 +801,9 @@ void TestWizard::helpAddresses()
     w.findChild<QAction *>(action)->trigger();
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("mailto");
-    QCOMPARE(catcher.urls.size(), 1);
-    const QUrl opened = catcher.urls.first();
-    QCOMPARE(opened.toString(QUrl::RemoveQuery), url);
-    if (opened.scheme() == "mailto") {
-        const QUrlQuery query(opened);
-        QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), QString("Questions or suggestions"));
-        QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded),
-                 QString("Feedback questions or suggestions, thank you for your support!"));
-    }
+    QCOMPARE(catcher.urls.size(), url.isEmpty() ? 0 : 1);
+    if (!url.isEmpty())
+        QCOMPARE(catcher.urls.first().toString(QUrl::RemoveQuery), url);
 }
 
 QTEST_MAIN(TestWizard)
