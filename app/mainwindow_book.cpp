@@ -9,6 +9,7 @@
 
 #include "support/clock.h"
 #include "support/msgbox.h"
+#include "store/currency.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 
@@ -20,7 +21,9 @@ QStringList cashAccountProps(const QString &name, const QString &year)
 {
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString zero = QStringLiteral("0");
-    return {name, year + MainWindow::tr("Year Cash Flow Account"), QString(), zero, zero, QString(), zero, zero,
+    // The cash is kept in the currency of the user's locale.
+    const QString currency = QString::number(Currency::defaultId());
+    return {name, year + MainWindow::tr("Year Cash Flow Account"), QString(), zero, currency, QString(), zero, zero,
             zero, zero, zero, now, QString(), zero, zero, now, QString(), QString()};
 }
 
@@ -59,7 +62,8 @@ bool writeNewBook(Database &store, const QStringList &answers)
         return false;
     if (!answers.at(4).isEmpty() && !store.personnew(answers.at(4), MainWindow::tr("Colleague")))
         return false;
-    if (!store.banknew(answers.at(5), answers.at(6), answers.at(7), answers.at(8), -1))
+    // The bank is optional: a book without one gets its banks later.
+    if (!answers.at(5).isEmpty() && !store.banknew(answers.at(5), answers.at(6), answers.at(7), answers.at(8), -1))
         return false;
     const QString name = MainWindow::tr("CashFlows_") + answers.at(9);
     if (!store.createAccTable(0, name))
@@ -71,10 +75,10 @@ bool writeNewBook(Database &store, const QStringList &answers)
 
 } // namespace
 
-void MainWindow::configwizard(const QString &configPath, int mode)
+void MainWindow::configwizard(const QString &configPath, int mode, int occasion)
 {
     QSettings settings(configPath, QSettings::IniFormat);
-    zuvudizWizard wizard(this, mode);
+    zuvudizWizard wizard(this, mode, zuvudizWizard::Occasion(occasion));
     if (wizard.exec() != QDialog::Accepted)
         return;
     const QStringList answers = wizard.strSqlExec();
@@ -198,19 +202,11 @@ void MainWindow::createcashacc()
 void MainWindow::doNew()
 {
     const QString before = db.databaseName();
-    configwizard(configPath, 0);
+    configwizard(configPath, 0, int(zuvudizWizard::Occasion::NewBook));
     if (db.databaseName() != before)
         forgetShownAccount();
     fillFromBook();
-}
-
-void MainWindow::doOpen()
-{
-    const QString before = db.databaseName();
-    configwizard(configPath, 1);
-    if (db.databaseName() != before)
-        forgetShownAccount();
-    fillFromBook();
+    showBookState();
 }
 
 void MainWindow::forgetShownAccount()
