@@ -118,13 +118,13 @@ void MainWindow::restoreWindowState()
         tBox_menu->setCurrentIndex(page);
     // The account shown last, when it belongs to this book and still exists.
     const QString account = settings.value(accountKey).toString();
-    if (!account.isEmpty() && sameFile(settings.value(accountBookKey).toString(), db.databaseName())) {
-        const QModelIndex at = accountNode(modelMenu, account);
-        if (at.isValid() && dataBase.accpropIsexist(account)) {
-            tView_AccMenu->setCurrentIndex(at);
-            on_tView_AccMenu_clicked(at);
-        }
-    }
+    if (account.isEmpty() || !sameFile(settings.value(accountBookKey).toString(), db.databaseName()))
+        return;
+    const QModelIndex at = accountNode(modelMenu, account);
+    if (!at.isValid() || !dataBase.accpropIsexist(account))
+        return;
+    tView_AccMenu->setCurrentIndex(at);
+    on_tView_AccMenu_clicked(at);
     const int tab = settings.value(tabKey, 0).toInt();
     if (page == 0 && tab > 0 && tab < tWidget_Acc->count())
         tWidget_Acc->setCurrentIndex(tab);
