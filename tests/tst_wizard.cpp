@@ -260,6 +260,7 @@ private slots:
     void bookEndingAdded_data();
     void bookEndingAdded();
     void newBookGetsEnding();
+    void cashBookInLocaleCurrency();
     void newBookDialogStartsInDocuments();
     void fileOpenIsAFileDialog();
     void openRecent();
@@ -622,9 +623,16 @@ void TestWizard::notABookLeftUntouched()
             settings.setValue("Path/Vek_DB", file);
         }
         bool openMode = false;
-        whenWizardShown([&openMode](zuvudizWizard *w) { openMode = w->rbtn_open->isChecked(); });
+        QString greeting;
+        whenWizardShown([&openMode, &greeting](zuvudizWizard *w) {
+            openMode = w->rbtn_open->isChecked();
+            greeting = w->label_readme->text();
+        });
         MainWindow w;
         QVERIFY(openMode);
+        // Not greeted as a first start: the book used last time is named unopenable.
+        QVERIFY(greeting.contains("could not be opened"));
+        QVERIFY(!greeting.contains("first start"));
         QVERIFY(!w.db.isOpen());
         QCOMPARE(configValue("Path/Vek_DB"), file);
     } else {
@@ -871,6 +879,23 @@ void TestWizard::newBookGetsEnding()
     QCOMPARE(configValue("Path/Vek_DB"), file);
     QVERIFY(QFile::exists(file));
     QVERIFY(!QFile::exists(in.file));
+}
+
+void TestWizard::cashBookInLocaleCurrency()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    TestBook book(false);
+    NewBook in;
+    in.file = book.path() + "/new.cpd";
+    in.year = "2025";
+    createThroughWizard(in);
+    MainWindow w;
+    QLocale::setDefault(before);
+    QVERIFY(w.db.isOpen());
+    // The wizard's cash book and the one added for this year are both in euros.
+    QCOMPARE(TestBook::column("SELECT AccName || '|' || AccCurrencyID FROM Vek_AccProp ORDER BY ID"),
+             QStringList({"CashFlows_2025|5", "CashFlows_2026|5"}));
 }
 
 void TestWizard::newBookDialogStartsInDocuments()
