@@ -9,7 +9,7 @@
 
 #include "support/clock.h"
 #include "support/msgbox.h"
-#include "store/currency.h"
+#include "store/bookcurrencies.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 
@@ -22,7 +22,7 @@ QStringList cashAccountProps(const QString &name, const QString &year)
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString zero = QStringLiteral("0");
     // The cash is kept in the currency of the user's locale.
-    const QString currency = QString::number(Currency::defaultId());
+    const QString currency = QString::number(BookCurrencies::defaultId());
     return {name, year + MainWindow::tr("Year Cash Flow Account"), QString(), zero, currency, QString(), zero, zero,
             zero, zero, zero, now, QString(), zero, zero, now, QString(), QString()};
 }

@@ -8,7 +8,7 @@
 #include "support/clock.h"
 #include "support/msgbox.h"
 #include "dialogs/amountcheck.h"
-#include "store/currency.h"
+#include "store/bookcurrencies.h"
 #include "store/money.h"
 
 namespace {
@@ -34,7 +34,7 @@ void addaccount::initInface()
         on_cBox_AccType_currentIndexChanged(0);
     // The locale's currency first, retired ones not at all; the entry chosen
     // for the last new account is chosen again.
-    for (const Currency::Entry &currency : Currency::forNewAccount())
+    for (const BookCurrencies::Entry &currency : BookCurrencies::forNewAccount())
         ui.cBox_AccCurrency->addItem(currency.text(), currency.id);
     const QString last = QSettings(AppPaths::configPath(), QSettings::IniFormat).value(lastCurrencyKey).toString();
     const int lastAt = last.isEmpty() ? -1 : ui.cBox_AccCurrency->findData(last.toInt());
@@ -209,7 +209,7 @@ void addaccount::on_pBtn_OK_clicked()
     owner = ownerId >= 0 ? ui.cBox_AccOwners->currentText() : QString();
 
     const QVariant currencyData = ui.cBox_AccCurrency->currentData();
-    const int currencyId = currencyData.isValid() ? currencyData.toInt() : Currency::defaultId();
+    const int currencyId = currencyData.isValid() ? currencyData.toInt() : BookCurrencies::defaultId();
     if (currencyData.isValid())
         QSettings(AppPaths::configPath(), QSettings::IniFormat).setValue(lastCurrencyKey, currencyId);
 

@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
-#include "store/currency.h"
+#include "store/bookcurrencies.h"
 #include "store/money.h"
 #include "support/moneyformat.h"
 
@@ -28,7 +28,7 @@ QStandardItem *balanceItem()
 QMap<QString, QString> currencyCodes()
 {
     QMap<int, QString> codes;
-    for (const Currency::Entry &entry : Currency::all())
+    for (const BookCurrencies::Entry &entry : BookCurrencies::all())
         codes.insert(entry.id, entry.code);
     QMap<QString, QString> out;
     QSqlQuery query;

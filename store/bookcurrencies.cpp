@@ -1,8 +1,8 @@
-#include "store/currency.h"
+#include "store/bookcurrencies.h"
 
 #include <QSqlQuery>
 
-namespace Currency {
+namespace BookCurrencies {
 
 QString Entry::text() const
 {
@@ -62,4 +62,4 @@ int defaultId(const QLocale &locale)
     return offered.isEmpty() ? 0 : offered.first().id;
 }
 
-} // namespace Currency
+} // namespace BookCurrencies

@@ -1,5 +1,5 @@
-#ifndef CURRENCY_H
-#define CURRENCY_H
+#ifndef BOOKCURRENCIES_H
+#define BOOKCURRENCIES_H
 
 #include <QList>
 #include <QLocale>
@@ -9,7 +9,7 @@
 // account is offered. Currencies that were replaced (the mark, the franc, the
 // lira by the euro; the Soviet ruble) stay in the book for the accounts that
 // use them, but a new account can not choose them.
-namespace Currency {
+namespace BookCurrencies {
 
 struct Entry {
     int id = -1;
@@ -37,6 +37,6 @@ QList<Entry> forNewAccount(const QLocale &locale = QLocale());
 // else the first one offered, else 0.
 int defaultId(const QLocale &locale = QLocale());
 
-} // namespace Currency
+} // namespace BookCurrencies
 
 #endif
