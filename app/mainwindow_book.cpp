@@ -115,6 +115,7 @@ void MainWindow::configwizard(const QString &configPath, int mode, int occasion)
             backToPrevious();
             if (state == Database::BookFile::Missing)
                 QFile::remove(path);
+            forgetRecentBook(path);
             return;
         }
         if (!writeNewBook(dataBase, answers)) {
@@ -123,6 +124,7 @@ void MainWindow::configwizard(const QString &configPath, int mode, int occasion)
             backToPrevious();
             if (state == Database::BookFile::Missing)
                 QFile::remove(path);
+            forgetRecentBook(path);
             return;
         }
         settings.setValue(QStringLiteral("Path/Vek_DB"), path);

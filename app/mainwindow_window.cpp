@@ -173,6 +173,15 @@ void MainWindow::rememberRecentBook(const QString &path)
         fillRecentMenu();
 }
 
+void MainWindow::forgetRecentBook(const QString &path)
+{
+    QStringList books = recentBooks();
+    books.removeIf([&path](const QString &book) { return sameFile(book, path); });
+    QSettings(configPath.isEmpty() ? AppPaths::configPath() : configPath, QSettings::IniFormat)
+        .setValue(recentKey, books);
+    fillRecentMenu();
+}
+
 void MainWindow::fillRecentMenu()
 {
     menuOpen_Recent->clear();

@@ -188,6 +188,8 @@ private:
     void restoreWindowState();
     void saveWindowState() const;
     void rememberRecentBook(const QString &path);
+    // Takes a book that never came to be off the list.
+    void forgetRecentBook(const QString &path);
     void fillRecentMenu();
     void fitAccountTree();
     // The first item of the account tree named name (an invalid index when none).

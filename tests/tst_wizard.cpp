@@ -767,6 +767,8 @@ void TestWizard::failedNewBookLeavesNothing()
     QCOMPARE(MsgBox::shown().first().text,
              QString("\nNew book documents problems, please submit your question to the author!"));
     QCOMPARE(QFile::exists(file), emptyFileThere);
+    // The book that never came to be is not offered under Open Recent.
+    QCOMPARE(w.recentBooks(), QStringList{book.bookFile()});
     if (emptyFileThere) {
         QSqlDatabase check = QSqlDatabase::addDatabase("QSQLITE", "check");
         check.setDatabaseName(file);
