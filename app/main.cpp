@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     MainWindow window;
     window.setWindowTitle(QObject::tr("Vek Personal Radired Plan"));
     window.setWindowIcon(QIcon(QStringLiteral(":/ico/main.png")));
-    window.session.showState(&window);
+    window.showBookState();
     if (!named.isEmpty())
         window.openBookFile(named);
     window.show();

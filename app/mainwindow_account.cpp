@@ -104,7 +104,8 @@ void MainWindow::on_tView_AccMenu_clicked(const QModelIndex &index)
     // that the models hold.
     if (!db.isOpen() && !db.open())
         return;
-    const QString name = index.data(Qt::DisplayRole).toString();
+    // A click on the balance column means the account of that row.
+    const QString name = index.siblingAtColumn(0).data(Qt::DisplayRole).toString();
     if (name == currentAccount)
         return;
     if (!dataBase.accpropIsexist(name)) {

@@ -10,6 +10,7 @@
 
 #include "support/clock.h"
 #include "support/msgbox.h"
+#include "store/bookcurrencies.h"
 #include "app/uiabountdialog.h"
 #include "app/uifinancewizard.h"
 
@@ -21,7 +22,9 @@ QStringList cashAccountProps(const QString &name, const QString &year)
 {
     const QString now = Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString zero = QStringLiteral("0");
-    return {name, year + MainWindow::tr("Year Cash Flow Account"), QString(), zero, zero, QString(), zero, zero,
+    // The cash is kept in the currency of the user's locale.
+    const QString currency = QString::number(BookCurrencies::defaultId());
+    return {name, year + MainWindow::tr("Year Cash Flow Account"), QString(), zero, currency, QString(), zero, zero,
             zero, zero, zero, now, QString(), zero, zero, now, QString(), QString()};
 }
 
@@ -60,7 +63,8 @@ bool writeNewBook(Database &store, const QStringList &answers)
         return false;
     if (!answers.at(4).isEmpty() && !store.personnew(answers.at(4), MainWindow::tr("Colleague")))
         return false;
-    if (!store.banknew(answers.at(5), answers.at(6), answers.at(7), answers.at(8), -1))
+    // The bank is optional: a book without one gets its banks later.
+    if (!answers.at(5).isEmpty() && !store.banknew(answers.at(5), answers.at(6), answers.at(7), answers.at(8), -1))
         return false;
     const QString name = MainWindow::tr("CashFlows_") + answers.at(9);
     if (!store.createAccTable(0, name))
@@ -72,10 +76,10 @@ bool writeNewBook(Database &store, const QStringList &answers)
 
 } // namespace
 
-void MainWindow::configwizard(const QString &configPath, int mode)
+void MainWindow::configwizard(const QString &configPath, int mode, int occasion)
 {
     QSettings settings(configPath, QSettings::IniFormat);
-    zuvudizWizard wizard(this, mode);
+    zuvudizWizard wizard(this, mode, zuvudizWizard::Occasion(occasion));
     if (wizard.exec() != QDialog::Accepted)
         return;
     const QStringList answers = wizard.strSqlExec();
@@ -112,6 +116,7 @@ void MainWindow::configwizard(const QString &configPath, int mode)
             backToPrevious();
             if (state == Database::BookFile::Missing)
                 QFile::remove(path);
+            forgetRecentBook(path);
             return;
         }
         Database::forgetFailure();
@@ -121,6 +126,7 @@ void MainWindow::configwizard(const QString &configPath, int mode)
             backToPrevious();
             if (state == Database::BookFile::Missing)
                 QFile::remove(path);
+            forgetRecentBook(path);
             return;
         }
         settings.setValue(QStringLiteral("Path/Vek_DB"), path);
@@ -201,19 +207,11 @@ void MainWindow::createcashacc()
 void MainWindow::doNew()
 {
     const QString before = db.databaseName();
-    configwizard(configPath, 0);
+    configwizard(configPath, 0, int(zuvudizWizard::Occasion::NewBook));
     if (db.databaseName() != before)
         forgetShownAccount();
     fillFromBook();
-}
-
-void MainWindow::doOpen()
-{
-    const QString before = db.databaseName();
-    configwizard(configPath, 1);
-    if (db.databaseName() != before)
-        forgetShownAccount();
-    fillFromBook();
+    showBookState();
 }
 
 void MainWindow::forgetShownAccount()

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 
 #include "app/columnlayout.h"
+#include "app/uifinancewizard.h"
 #include "support/apppaths.h"
 #include "support/clock.h"
 #include "support/msgbox.h"
@@ -38,6 +39,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setupUi(this);
+    setUpWindowFrame();
     // Chosen before the first box or wizard page can show.
     int stored = 0;
     applyStoredStyle(AppPaths::configPath(), &stored);
@@ -67,10 +69,13 @@ MainWindow::MainWindow(QWidget *parent)
     iniTab();
     iniConnect();
     setupSafetyActions();
+    showBookState();
+    restoreWindowState();
 }
 
 MainWindow::~MainWindow()
 {
+    saveWindowState();
     saveColumnLayouts();
     // Queries held by the models must go before the connection can be removed.
     modelBill.clear();
@@ -110,6 +115,7 @@ bool MainWindow::openBook(const QString &path)
     if (!session.opened(this, db, configPath))
         return false;
     session.showState(this);
+    rememberRecentBook(path);
     return true;
 }
 
@@ -183,12 +189,12 @@ void MainWindow::initalseting()
     if (!fileInfo.exists() && !BookSession::pathProblem(bookPath).isEmpty()) {
         log.debug(tr("The book %1 can not be reached, it was not opened").arg(bookPath));
         MsgBox::critical(nullptr, tr("Open book"), notABookText(bookPath, Database::BookFile::Missing));
-        configwizard(configPath, 0);
+        configwizard(configPath, 0, int(zuvudizWizard::Occasion::BookUnavailable));
         return;
     }
     if (!fileInfo.exists()) {
         log.debug(tr(" Configuration file exists, books ineffective, creating books ...."));
-        configwizard(configPath, 0);
+        configwizard(configPath, 0, int(zuvudizWizard::Occasion::BookUnavailable));
         return;
     }
     log.debug(tr(" Configuration file exists, books and effective, open the books ....."));
@@ -197,13 +203,13 @@ void MainWindow::initalseting()
     if (state != Database::BookFile::Book) {
         log.debug(tr("The file %1 holds no book, it was not opened").arg(bookPath));
         MsgBox::critical(nullptr, tr("Open book"), notABookText(bookPath, state));
-        configwizard(configPath, 1);
+        configwizard(configPath, 1, int(zuvudizWizard::Occasion::BookUnavailable));
         return;
     }
     if (!openBook(bookPath)) {
         MsgBox::critical(nullptr, tr("Open book"),
                          tr("\nBook files have questions, please submit your question to the author!  \n re-open a book!"));
-        configwizard(configPath, 1);
+        configwizard(configPath, 1, int(zuvudizWizard::Occasion::BookUnavailable));
     }
 }
 

@@ -18,6 +18,7 @@
 class ColumnLayout;
 class FilterBar;
 class ImportRun;
+class QSplitter;
 
 // The main window. Its operations are kept in files by area:
 // uimainwindow.cpp (start-up, frame, style, quit), mainwindow_book.cpp (book
@@ -36,7 +37,8 @@ public:
     void initalseting();
     void iniConnect();
     void iniTab();
-    void configwizard(const QString &configPath, int mode);
+    // occasion: a zuvudizWizard::Occasion (first start, book unavailable, new book).
+    void configwizard(const QString &configPath, int mode, int occasion = 0);
     void createcashacc();
     void showaccmenu(int which);
     void showItem();
@@ -88,7 +90,11 @@ public slots:
     void on_tWidget_Struct_currentChanged(int index);
     void on_cbox_style_currentIndexChanged(int index);
     void doNew();
+    // File > Open: a file dialog for the book; File > Open Recent: the
+    // books opened last (mainwindow_window.cpp).
     void doOpen();
+    void openRecentBook(const QString &path);
+    void clearRecentBooks();
     void doImport();
     void doExport();
     void doQuit();
@@ -151,6 +157,15 @@ public:
     // Lock, check, backups and read-only mode of the open book.
     BookSession session;
 
+    // The account tree beside the pages; its sizes are kept.
+    QSplitter *splitter_main = nullptr;
+    QMenu *menuOpen_Recent = nullptr;
+    // The books opened last, newest first, as the configuration keeps them.
+    QStringList recentBooks() const;
+    // Turns off what needs a book while none is open; with a book, shows
+    // its read-only state.
+    void showBookState();
+
 private:
     // The import under way (doImport), read by process_line.
     ImportRun *importRun = nullptr;
@@ -182,6 +197,20 @@ private:
     void showBalanceHeader();
     // Writes a text to the debug log and shows it in the status bar.
     void reportStatus(const QString &text);
+
+    // Window frame (mainwindow_window.cpp): the splitter, the account tree's
+    // columns, the Open Recent menu; size, position, splitter, page and the
+    // account shown are kept in the configuration file.
+    void setUpWindowFrame();
+    void restoreWindowState();
+    void saveWindowState() const;
+    void rememberRecentBook(const QString &path);
+    // Takes a book that never came to be off the list.
+    void forgetRecentBook(const QString &path);
+    void fillRecentMenu();
+    void fitAccountTree();
+    // The first item of the account tree named name (an invalid index when none).
+    static QModelIndex accountNode(const QStandardItemModel &model, const QString &name);
 
     // Column widths, order and sort of the ledger and the structure lists,
     // kept in the configuration file per set of columns.

@@ -2,11 +2,19 @@
 
 #include <QEvent>
 #include <QPixmap>
+#include <QSettings>
 
+#include "support/apppaths.h"
 #include "support/clock.h"
 #include "support/msgbox.h"
 #include "dialogs/amountcheck.h"
+#include "store/bookcurrencies.h"
 #include "store/money.h"
+
+namespace {
+// The configuration key that keeps the currency chosen for the last new account.
+const QString lastCurrencyKey = QStringLiteral("Account/LastCurrency");
+}
 
 addaccount::addaccount(QWidget *parent)
     : QDialog(parent)
@@ -24,7 +32,13 @@ void addaccount::initInface()
     // An empty type list selects nothing: the cash field set still applies.
     if (ui.cBox_AccType->count() == 0)
         on_cBox_AccType_currentIndexChanged(0);
-    ui.cBox_AccCurrency->addItems(dataBase.acccurrencylist());
+    // The locale's currency first, retired ones not at all; the entry chosen
+    // for the last new account is chosen again.
+    for (const BookCurrencies::Entry &currency : BookCurrencies::forNewAccount())
+        ui.cBox_AccCurrency->addItem(currency.text(), currency.id);
+    const QString last = QSettings(AppPaths::configPath(), QSettings::IniFormat).value(lastCurrencyKey).toString();
+    const int lastAt = last.isEmpty() ? -1 : ui.cBox_AccCurrency->findData(last.toInt());
+    ui.cBox_AccCurrency->setCurrentIndex(lastAt >= 0 ? lastAt : 0);
     ui.cBox_Bank->addItems(dataBase.banklist());
     ui.cBox_SourceOfFunds->addItems(dataBase.accnamelist());
     // "No owner" is an entry of its own (-1): 0 is a person's ID.
@@ -151,11 +165,12 @@ void addaccount::on_pBtn_OK_clicked()
         QWidget *field;
     };
     const bool bankAccount = type >= 1 && type <= 3;
+    // A card has no interest a household knows of, and nobody operates it:
+    // both stay optional. A passbook carries its rate.
     const Check checks[] = {
         {bankAccount, number, tr("Account No. is empty"), ui.lEdit_AccNumber},
-        {bankAccount, rate, tr("Interest Rate is empty"), ui.lEdit_InterestRates},
+        {type == 1, rate, tr("Interest Rate is empty"), ui.lEdit_InterestRates},
         {type != 4, initial, tr("Initial amount is empty"), ui.lEdit_InitAcc},
-        {bankAccount, operatorName, tr("Operator is empty"), ui.lEdit_Operator},
         {type == 1, tradeCode, tr("Trade Code is empty"), ui.lEdit_TradeCode},
     };
     for (const Check &check : checks) {
@@ -184,7 +199,7 @@ void addaccount::on_pBtn_OK_clicked()
         list.clear();
         return;
     }
-    if (bankAccount && !FieldCheck::decimal(this, ui.lEdit_InterestRates, tr("Interest Rate"))) {
+    if (bankAccount && !rate.isEmpty() && !FieldCheck::decimal(this, ui.lEdit_InterestRates, tr("Interest Rate"))) {
         list.clear();
         return;
     }
@@ -193,16 +208,21 @@ void addaccount::on_pBtn_OK_clicked()
     const int ownerId = ownerData.isValid() ? ownerData.toInt() : -1;
     owner = ownerId >= 0 ? ui.cBox_AccOwners->currentText() : QString();
 
+    const QVariant currencyData = ui.cBox_AccCurrency->currentData();
+    const int currencyId = currencyData.isValid() ? currencyData.toInt() : BookCurrencies::defaultId();
+    if (currencyData.isValid())
+        QSettings(AppPaths::configPath(), QSettings::IniFormat).setValue(lastCurrencyKey, currencyId);
+
     const QString date = ui.dEdit_AccDate->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString funded = Money::centsText(cents);
     list << (bankAccount ? number : QString())
          << QString::number(type)
-         << QString::number(ui.cBox_AccCurrency->currentIndex())
+         << QString::number(currencyId)
          << (bankAccount ? ui.cBox_Bank->currentText() : QString())
          << (bankAccount ? QString::number(dataBase.bankaddidinfo(ui.cBox_Bank->currentText(),
                                                                   ui.cBox_BankAdd->currentText()))
                          : QString())
-         << (bankAccount ? Database::numberText(rate) : QStringLiteral("0"))
+         << (bankAccount && !rate.isEmpty() ? Database::numberText(rate) : QStringLiteral("0"))
          << QString::number(ownerId)
          << source
          << funded

@@ -1,6 +1,12 @@
 #include "models/custommodelmenu.h"
 
 #include <QIcon>
+#include <QMap>
+#include <QSqlQuery>
+
+#include "store/bookcurrencies.h"
+#include "store/money.h"
+#include "support/moneyformat.h"
 
 namespace {
 
@@ -8,6 +14,41 @@ void setIcon(QStandardItem *item, const QVariant &icon)
 {
     if (icon.isValid())
         item->setData(icon, Qt::DecorationRole);
+}
+
+QStandardItem *balanceItem()
+{
+    auto *item = new QStandardItem;
+    item->setEditable(false);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+// Each account's currency code, by account name.
+QMap<QString, QString> currencyCodes()
+{
+    QMap<int, QString> codes;
+    for (const BookCurrencies::Entry &entry : BookCurrencies::all())
+        codes.insert(entry.id, entry.code);
+    QMap<QString, QString> out;
+    QSqlQuery query;
+    if (query.exec(QStringLiteral("SELECT AccName, AccCurrencyID FROM Vek_AccProp"))) {
+        while (query.next())
+            out.insert(query.value(0).toString(), codes.value(query.value(1).toInt()));
+    }
+    return out;
+}
+
+// Sums by currency, shown as one amount, or one per currency when the
+// accounts differ in currency.
+QString totalText(const QMap<QString, qint64> &sums)
+{
+    if (sums.size() == 1)
+        return MoneyFormat::text(sums.first());
+    QStringList parts;
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        parts << MoneyFormat::withCurrency(it.value(), it.key());
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -33,13 +74,50 @@ void custommodelmenu::set()
         auto *node = new QStandardItem(entry.mid(1));
         setIcon(node, ico(entry));
         setItem(row, 0, node);
+        setItem(row, 1, balanceItem());
         while (i + 1 < menu.size() && !menu.at(i + 1).startsWith(QLatin1Char('_'))) {
             const QString &account = menu.at(++i);
             auto *child = new QStandardItem(account);
             setIcon(child, ico(account));
-            node->appendRow(child);
+            node->appendRow({child, balanceItem()});
         }
         ++row;
+    }
+    refreshBalances();
+}
+
+void custommodelmenu::refreshBalances()
+{
+    const QMap<QString, QString> codes = currencyCodes();
+    auto show = [&](QStandardItem *name, QStandardItem *balance, const QString &text) {
+        balance->setText(text);
+        const QString tip = text.isEmpty() ? name->text() : tr("%1: %2").arg(name->text(), text);
+        name->setToolTip(tip);
+        balance->setToolTip(tip);
+    };
+    for (int row = 0; row < rowCount(); ++row) {
+        QStandardItem *node = item(row, 0);
+        QStandardItem *nodeBalance = item(row, 1);
+        if (!node || !nodeBalance)
+            continue;
+        if (node->rowCount() == 0) {
+            // An account without a group, or a group that lost its accounts.
+            const bool account = codes.contains(node->text());
+            show(node, nodeBalance,
+                 account ? MoneyFormat::text(Money::toCents(dataBase->accountbalance(node->text()))) : QString());
+            continue;
+        }
+        QMap<QString, qint64> sums;
+        for (int i = 0; i < node->rowCount(); ++i) {
+            QStandardItem *child = node->child(i, 0);
+            QStandardItem *childBalance = node->child(i, 1);
+            if (!child || !childBalance)
+                continue;
+            const qint64 cents = Money::toCents(dataBase->accountbalance(child->text()));
+            sums[codes.value(child->text())] += cents;
+            show(child, childBalance, MoneyFormat::text(cents));
+        }
+        show(node, nodeBalance, totalText(sums));
     }
 }
 

@@ -7,7 +7,8 @@
 #include "store/database.h"
 
 // The account tree: accounts grouped by their account group, each with the
-// icon of its account type.
+// icon of its account type. The second column holds each account's balance
+// and, for a group, the total of its accounts (per currency when they differ).
 class custommodelmenu : public QStandardItemModel
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     void set();
     QVariant ico(const QString &name);
+    // Reads the balances again, after records changed.
+    void refreshBalances();
 
 private:
     Database *dataBase;

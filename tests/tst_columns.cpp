@@ -234,7 +234,11 @@ void TestColumns::headerStateAcrossRuns()
     QCOMPARE(ids(w.modelBill), QList<int>({1, 0, 2}));
     QVERIFY(w.tView_dataBase->isColumnHidden(0));
 
-    // A click on the sorted title turns the order round; widths stay.
+    // A click on the sorted title turns the order round; widths stay. The
+    // window came back on the structure page it was left on: the ledger is
+    // on the account page.
+    QCOMPARE(w.tBox_menu->currentIndex(), 1);
+    w.tBox_menu->setCurrentIndex(0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint title(header->sectionViewportPosition(3) + 20, header->height() / 2);

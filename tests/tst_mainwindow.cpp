@@ -3,11 +3,13 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QSplitter>
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QtTest>
 
 #include "support/apppaths.h"
+#include "support/moneyformat.h"
 #include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "testsupport.h"
@@ -30,6 +32,9 @@ private slots:
     void quitSaysSoAndCloses();
     void firstPages();
     void aboutQtShowsToolkitBox();
+    void windowRemembered_data();
+    void windowRemembered();
+    void accountTreeBalances();
 
 private:
     static QStringList entries(const QList<QAction *> &actions);
@@ -55,7 +60,7 @@ void TestMainWindow::menusInOrder()
     MainWindow w;
     QCOMPARE(entries(w.menuBar()->actions()), QStringList({"menuFile", "menuAccount", "menuStructure", "menuHelp"}));
     QCOMPARE(entries(w.menuFile->actions()),
-             QStringList({"actionNew", "actionOpen", "actionImport", "actionExport", "|", "actionCheck_Book",
+             QStringList({"actionNew", "actionOpen", "menuOpen_Recent", "actionImport", "actionExport", "|", "actionCheck_Book",
                           "actionRestore_Backup", "|", "actionQuit"}));
     QCOMPARE(entries(w.menuAccount->actions()),
              QStringList({"actionAdd_account", "actionFind", "actionTransfer", "actionAudit", "|",
@@ -287,6 +292,112 @@ void TestMainWindow::aboutQtShowsToolkitBox()
     });
     w.actionAbout_Qt->trigger();
     QCOMPARE(title, QString("About Qt"));
+}
+
+void TestMainWindow::windowRemembered_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("otherBook");
+    QTest::newRow("account page") << 0 << false;
+    QTest::newRow("structure page") << 1 << false;
+    // As when the program is started with another book named.
+    QTest::newRow("another book opened") << 0 << true;
+}
+
+void TestMainWindow::windowRemembered()
+{
+    QFETCH(int, page);
+    QFETCH(bool, otherBook);
+    TestBook book;
+    QVERIFY(addAccount("Wallet", 0, "Pocket"));
+    QVERIFY(addAccount("Savings", 1));
+    book.writeConfig();
+    QList<int> sizes;
+    QRect geometry;
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(900, 650);
+        w.move(30, 40);
+        QTRY_COMPARE(w.size(), QSize(900, 650));
+        geometry = w.geometry();
+        w.splitter_main->setSizes({170, 710});
+        QTRY_COMPARE(w.splitter_main->sizes().value(0), 170);
+        sizes = w.splitter_main->sizes();
+        w.on_tView_AccMenu_clicked(node(w.modelMenu, "Savings"));
+        w.tWidget_Acc->setCurrentIndex(1);
+        w.tBox_menu->setCurrentIndex(page);
+    }
+    if (otherBook) {
+        const QString other = book.path() + "/other.cpd";
+        QVERIFY(QFile::copy(book.bookFile(), other));
+        QSettings(AppPaths::configPath(), QSettings::IniFormat).setValue("Path/Vek_DB", other);
+    }
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.geometry(), geometry);
+    QCOMPARE(w.splitter_main->sizes(), sizes);
+    QCOMPARE(w.tBox_menu->currentIndex(), page);
+    QCOMPARE(w.sWgt_main->currentIndex(), page);
+    if (otherBook) {
+        // The account shown last belongs to the other book.
+        QVERIFY(w.currentAccount.isEmpty());
+        QCOMPARE(w.tWidget_Acc->currentIndex(), 0);
+        return;
+    }
+    QCOMPARE(w.currentAccount, QString("Savings"));
+    QCOMPARE(w.currentAccountType, 1);
+    QCOMPARE(w.tView_AccMenu->currentIndex().data().toString(), QString("Savings"));
+    QVERIFY(w.modelBill.columnCount() > 0);
+    if (page == 0)
+        QCOMPARE(w.tWidget_Acc->currentIndex(), 1);
+}
+
+void TestMainWindow::accountTreeBalances()
+{
+    TestBook book;
+    const QString longName = "Everyday household account of the family";
+    QVERIFY(addAccount("Wallet", 0, "Pocket"));
+    QVERIFY(addAccount(longName, 0, "Pocket"));
+    QVERIFY(addAccount("Savings", 1));
+    QVERIFY(addLedgerRow("Wallet", 0, "2026-01-02 00:00:00", 17, 1250.5, 0));
+    QVERIFY(addLedgerRow(longName, 0, "2026-01-03 00:00:00", 17, 0, 20.25));
+    QVERIFY(addLedgerRow("Savings", 0, "2026-01-04 00:00:00", 17, 300, 0));
+    book.writeConfig();
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto balance = [&w](const QString &name) { return node(w.modelMenu, name).siblingAtColumn(1).data().toString(); };
+    QCOMPARE(balance("Wallet"), MoneyFormat::text(qint64(125050)));
+    QCOMPARE(balance(longName), MoneyFormat::text(qint64(-2025)));
+    QCOMPARE(balance("Pocket"), MoneyFormat::text(qint64(123025)));
+    QCOMPARE(balance("Savings"), MoneyFormat::text(qint64(30000)));
+    QVERIFY(node(w.modelMenu, longName).data(Qt::ToolTipRole).toString().contains(longName));
+
+    // The tree is wide enough for the long name and its balance.
+    const QModelIndex longAt = node(w.modelMenu, longName);
+    w.tView_AccMenu->expandAll();
+    const QFontMetrics metrics(w.tView_AccMenu->font());
+    QVERIFY(w.tView_AccMenu->visualRect(longAt).width() >= metrics.horizontalAdvance(longName));
+
+    // A click on a balance shows that row's account.
+    w.on_tView_AccMenu_clicked(node(w.modelMenu, "Wallet").siblingAtColumn(1));
+    QCOMPARE(w.currentAccount, QString("Wallet"));
+
+    // A record changes the balance and the group's total once the ledger is shown again.
+    QVERIFY(addLedgerRow("Wallet", 1, "2026-01-05 00:00:00", 17, 10, 0));
+    w.on_tView_AccMenu_clicked(node(w.modelMenu, "Savings"));
+    QCOMPARE(balance("Wallet"), MoneyFormat::text(qint64(126050)));
+    QCOMPARE(balance("Pocket"), MoneyFormat::text(qint64(124025)));
+
+    // Accounts of different currencies are totalled per currency.
+    QSqlQuery query;
+    SQL_OK(query, "UPDATE Vek_AccProp SET AccCurrencyID = 5 WHERE AccName = 'Wallet'");
+    w.modelMenu.refreshBalances();
+    QCOMPARE(balance("Pocket"),
+             MoneyFormat::withCurrency(126050, "EUR") + ", " + MoneyFormat::withCurrency(-2025, "RMB"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -90,7 +90,8 @@ void TestMenus::accountTreeOrder()
     const QModelIndex bank = menu.index(0, 0);
     QCOMPARE(texts(menu, bank), QStringList({"C", "A"}));
     QCOMPARE(menu.rowCount(menu.index(1, 0)), 0);
-    QCOMPARE(menu.columnCount(), 1);
+    // The names, and beside them the balances.
+    QCOMPARE(menu.columnCount(), 2);
     // Top-level nodes carry the generic icon, an ungrouped account too.
     QCOMPARE(imageOf(bank.data(Qt::DecorationRole)), resourceImage("accountico.png"));
     QCOMPARE(imageOf(menu.index(1, 0).data(Qt::DecorationRole)), resourceImage("accountico.png"));

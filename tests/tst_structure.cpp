@@ -92,6 +92,7 @@ struct NewAccount {
     QString bank;
     QString branch;
     QString owner;
+    QString currency;
 };
 
 void fill(QDialog *d, const NewAccount &a)
@@ -114,6 +115,8 @@ void fill(QDialog *d, const NewAccount &a)
         choose(d, "cBox_BankAdd", a.branch);
     if (!a.owner.isEmpty())
         choose(d, "cBox_AccOwners", a.owner);
+    if (!a.currency.isEmpty())
+        choose(d, "cBox_AccCurrency", a.currency);
     child<QDateTimeEdit>(d, "dEdit_AccDate")
         ->setDateTime(QDateTime::fromString(QStringLiteral("2026-03-04 05:06:07"), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
@@ -259,6 +262,11 @@ private slots:
     void noOpeningRecord_data();
     void noOpeningRecord();
     void passbookCarriesBankFields();
+    void cardWithoutOperatorOrRate_data();
+    void cardWithoutOperatorOrRate();
+    void newAccountCurrencies_data();
+    void newAccountCurrencies();
+    void lastCurrencyRemembered();
     void nameRefusals_data();
     void nameRefusals();
     void failedAccountLeavesNothing();
@@ -502,6 +510,111 @@ void TestStructure::passbookCarriesBankFields()
     QCOMPARE(q.value(1).toString(), QString("T-9"));
     QCOMPARE(q.value(2).toString(), QString("clerk"));
     QCOMPARE(q.value(3).toString(), QString("clerk"));
+}
+
+void TestStructure::cardWithoutOperatorOrRate_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("bank card") << 2;
+    QTest::newRow("credit card") << 3;
+}
+
+void TestStructure::cardWithoutOperatorOrRate()
+{
+    QFETCH(int, type);
+    TestBook book;
+    Database().banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1);
+    book.writeConfig();
+    MainWindow w;
+    NewAccount a;
+    a.name = QStringLiteral("Card");
+    a.type = type;
+    a.number = QStringLiteral("4000 1234");
+    a.bank = QStringLiteral("City Bank");
+    QCOMPARE(addThroughWindow(w, a), QString());
+    QCOMPARE(prop(a.name, QStringLiteral("accTypeID")).toInt(), type);
+    QCOMPARE(prop(a.name, QStringLiteral("InterestRates")).toDouble(), 0.0);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT Operator FROM Card")).toString(), QString());
+}
+
+void TestStructure::newAccountCurrencies_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("id");
+    QTest::newRow("Germany") << "de_DE" << "Euro(EUR)" << 5;
+    QTest::newRow("France") << "fr_FR" << "Euro(EUR)" << 5;
+    QTest::newRow("United States") << "en_US" << "U.S. Dollar(USD)" << 1;
+    QTest::newRow("China") << "zh_CN" << "Chinese Yuan Renminbi(RMB)" << 0;
+    QTest::newRow("Switzerland") << "de_CH" << "Swiss Franc(CHF)" << 7;
+    QTest::newRow("India") << "en_IN" << "Indian Rupee(INR)" << 18;
+}
+
+void TestStructure::newAccountCurrencies()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, first);
+    QFETCH(int, id);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    QStringList offered;
+    onModal<QDialog>([&](QDialog *d) {
+        QComboBox *box = child<QComboBox>(d, "cBox_AccCurrency");
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        NewAccount wallet;
+        wallet.name = QStringLiteral("Wallet");
+        fill(d, wallet);
+        click(d, "pBtn_OK");
+        closeIfOpen(d);
+    });
+    w.on_tBtn_AddAcc_clicked();
+    QLocale::setDefault(before);
+    // The locale's currency first and chosen; retired currencies are not offered.
+    QCOMPARE(offered.value(0), first);
+    QCOMPARE(offered.size(), 17);
+    for (const char *code : {"DEM", "FRF", "ITL", "SUR"})
+        QVERIFY2(!offered.join(' ').contains(code), code);
+    QCOMPARE(prop(QStringLiteral("Wallet"), QStringLiteral("AccCurrencyID")).toInt(), id);
+}
+
+void TestStructure::lastCurrencyRemembered()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    TestBook book;
+    QSqlQuery query;
+    // An old account in marks stays as it is.
+    QVERIFY(addAccount(QStringLiteral("Old"), 0));
+    SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccCurrencyID = 14 WHERE AccName = 'Old'"));
+    book.writeConfig();
+    MainWindow w;
+    NewAccount trip;
+    trip.name = QStringLiteral("Trip");
+    trip.currency = QStringLiteral("U.S. Dollar(USD)");
+    QCOMPARE(addThroughWindow(w, trip), QString());
+    QString chosen;
+    QString firstOffered;
+    onModal<QDialog>([&](QDialog *d) {
+        QComboBox *box = child<QComboBox>(d, "cBox_AccCurrency");
+        chosen = box->currentText();
+        firstOffered = box->itemText(0);
+        NewAccount travel;
+        travel.name = QStringLiteral("Travel");
+        fill(d, travel);
+        click(d, "pBtn_OK");
+        closeIfOpen(d);
+    });
+    w.on_tBtn_AddAcc_clicked();
+    QLocale::setDefault(before);
+    QCOMPARE(firstOffered, QString("Euro(EUR)"));
+    QCOMPARE(chosen, QString("U.S. Dollar(USD)"));
+    QCOMPARE(prop(QStringLiteral("Trip"), QStringLiteral("AccCurrencyID")).toInt(), 1);
+    QCOMPARE(prop(QStringLiteral("Travel"), QStringLiteral("AccCurrencyID")).toInt(), 1);
+    QCOMPARE(prop(QStringLiteral("Old"), QStringLiteral("AccCurrencyID")).toInt(), 14);
 }
 
 void TestStructure::nameRefusals_data()

@@ -4,8 +4,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSqlRecord>
 #include <QTimer>
 #include <QTranslator>
@@ -50,6 +53,7 @@ struct NewBook {
     QString self = QStringLiteral("Ann");
     QString family;
     QString colleague;
+    QString bank;
     QString year = QStringLiteral("2026");
 };
 
@@ -65,6 +69,7 @@ void createThroughWizard(const NewBook &in)
         w->lineEdit_personfamilyname->setText(in.family);
         w->lineEdit_personcolleaguename->setText(in.colleague);
         next(w);
+        w->lineEdit_bankname->setText(in.bank);
         next(w);
         w->lineEdit_cashbookyear->setText(in.year);
         next(w);
@@ -84,6 +89,33 @@ void openThroughWizard(const QString &file, bool *startedInOpenMode = nullptr)
         next(w);
         if (w->currentId() == 5)
             w->button(QWizard::FinishButton)->click();
+    });
+}
+
+// Chooses file in the file dialog that File > Open shows, typed as a full
+// path; an empty file cancels the dialog.
+void openThroughDialog(const QString &file, QString *startFolder = nullptr, int tries = 500)
+{
+    QTimer::singleShot(10, [file, startFolder, tries] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (tries > 0)
+                openThroughDialog(file, startFolder, tries - 1);
+            return;
+        }
+        if (startFolder)
+            *startFolder = dialog->directory().absolutePath();
+        if (file.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (QLineEdit *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(file);
+        else
+            dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept();
+        if (dialog->isVisible())
+            dialog->reject();
     });
 }
 
@@ -223,6 +255,15 @@ private slots:
     void failedNewBookLeavesNothing_data();
     void failedNewBookLeavesNothing();
     void cancelledNewKeepsBook();
+    void cancelOnEveryPage_data();
+    void cancelOnEveryPage();
+    void bookEndingAdded_data();
+    void bookEndingAdded();
+    void newBookGetsEnding();
+    void cashBookInLocaleCurrency();
+    void newBookDialogStartsInDocuments();
+    void fileOpenIsAFileDialog();
+    void openRecent();
     void yearlyCashAccount();
 
     void aboutIsNonModalAndRepeatable();
@@ -262,14 +303,20 @@ void TestWizard::defaults()
     QCOMPARE(w.rbtn_open->isChecked(), mode != 0);
     QCOMPARE(w.windowTitle(), QString("Financial Plan Wizard"));
     QCOMPARE(w.wizardStyle(), QWizard::ModernStyle);
-    QVERIFY(w.testOption(QWizard::NoCancelButton));
+    // Cancel is offered; the first start is greeted as such.
+    QVERIFY(!w.testOption(QWizard::NoCancelButton));
     QVERIFY(!w.testOption(QWizard::HaveHelpButton));
+    QVERIFY(w.label_readme->text().contains("first start"));
+    QVERIFY(!w.label_readme->text().contains("corrupted"));
     QCOMPARE(w.pageIds(), QList<int>({0, 1, 2, 3, 4, 5}));
     QCOMPARE(w.page(1)->subTitle(), QString("For Creating Book of accounts or Open the  Book of accounts that already exist"));
-    QCOMPARE(w.lineEdit_bankname->text(), QString("Citi Bank"));
-    QCOMPARE(w.lineEdit_banktel->text(), QString(" (8621) 28966000"));
-    QCOMPARE(w.lineEdit_bankcontact->text(), QString("Unknow"));
-    QCOMPARE(w.lineEdit_bankadd->text(), QString("Citibank. N.A.. Shanghai Branch"));
+    // Examples are only shown, in grey: the fields themselves are empty.
+    for (QLineEdit *field : {w.lineEdit_opencreatedata, w.lineEdit_personself, w.lineEdit_personfamilyname,
+                             w.lineEdit_personcolleaguename, w.lineEdit_bankname, w.lineEdit_banktel,
+                             w.lineEdit_bankcontact, w.lineEdit_bankadd}) {
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        QVERIFY2(!field->placeholderText().isEmpty(), qPrintable(field->objectName()));
+    }
     QCOMPARE(w.lineEdit_cashbookyear->text(), QString("2026"));
     QVERIFY(w.lineEdit_personself->text().isEmpty());
     QVERIFY(w.strSqlExec().isEmpty());
@@ -281,8 +328,7 @@ void TestWizard::pageOrder_data()
     QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<QStringList>("result");
     QTest::newRow("new book") << true << QList<int>({0, 1, 2, 3, 4, 5})
-                              << QStringList({"createdb", "/books/a.cpd", "Ann", "Bob", "", "Citi Bank",
-                                              "Citibank. N.A.. Shanghai Branch", " (8621) 28966000", "Unknow",
+                              << QStringList({"createdb", "/books/a.cpd", "Ann", "Bob", "", "", "", "", "",
                                               "2026"});
     QTest::newRow("open book") << false << QList<int>({0, 1, 5}) << QStringList({"opendb", "/books/a.cpd"});
 }
@@ -322,60 +368,76 @@ void TestWizard::stops_data()
 {
     QTest::addColumn<bool>("create");
     QTest::addColumn<int>("page");
-    QTest::addColumn<QStringList>("cleared");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("no new file") << true << 1 << QStringList{"lineEdit_opencreatedata"} << "2026"
-                                 << "lineEdit_opencreatedata";
-    QTest::newRow("no file to open") << false << 1 << QStringList{"lineEdit_openopendata"} << "2026"
-                                     << "lineEdit_openopendata";
-    QTest::newRow("no name") << true << 2 << QStringList{"lineEdit_personself"} << "2026" << "lineEdit_personself";
-    QTest::newRow("bank: all empty") << true << 3
-                                     << QStringList{"lineEdit_bankname", "lineEdit_banktel", "lineEdit_bankcontact",
-                                                    "lineEdit_bankadd"}
-                                     << "2026" << "lineEdit_bankname";
-    QTest::newRow("bank: telephone before contact") << true << 3
-                                                    << QStringList{"lineEdit_banktel", "lineEdit_bankcontact"}
-                                                    << "2026" << "lineEdit_banktel";
-    QTest::newRow("bank: contact before address") << true << 3
-                                                  << QStringList{"lineEdit_bankcontact", "lineEdit_bankadd"}
-                                                  << "2026" << "lineEdit_bankcontact";
-    QTest::newRow("bank: address") << true << 3 << QStringList{"lineEdit_bankadd"} << "2026" << "lineEdit_bankadd";
-    QTest::newRow("year empty") << true << 4 << QStringList() << "" << "lineEdit_cashbookyear";
-    QTest::newRow("year not a number") << true << 4 << QStringList() << "abc" << "lineEdit_cashbookyear";
-    QTest::newRow("year of two digits") << true << 4 << QStringList() << "26" << "lineEdit_cashbookyear";
-    QTest::newRow("year of five digits") << true << 4 << QStringList() << "20261" << "lineEdit_cashbookyear";
-    QTest::newRow("year with letters") << true << 4 << QStringList() << "2O26" << "lineEdit_cashbookyear";
+    // "objectName=text" set after the pages were filled in correctly.
+    QTest::addColumn<QStringList>("inputs");
+    // Fields that are then given a text, so the page can go on.
+    QTest::addColumn<QStringList>("fix");
+    QTest::addColumn<QString>("reason");
+    const QString file = "Name the file of the new book, or choose it with the button beside the field.";
+    const QString name = "Your name is needed: it becomes the first person of the book.";
+    const QString bank = "Give the bank's name, or leave all bank fields empty.";
+    const QString year = "The year needs four digits, for example 2026.";
+    QTest::newRow("no new file") << true << 1 << QStringList{"lineEdit_opencreatedata="}
+                                 << QStringList{"lineEdit_opencreatedata"} << file;
+    QTest::newRow("blank new file") << true << 1 << QStringList{"lineEdit_opencreatedata=   "}
+                                    << QStringList{"lineEdit_opencreatedata"} << file;
+    QTest::newRow("no file to open") << false << 1 << QStringList{"lineEdit_openopendata="}
+                                     << QStringList{"lineEdit_openopendata"}
+                                     << "Choose the book to open with the button beside the field.";
+    QTest::newRow("no name") << true << 2 << QStringList{"lineEdit_personself="}
+                             << QStringList{"lineEdit_personself"} << name;
+    QTest::newRow("blank name") << true << 2 << QStringList{"lineEdit_personself=  "}
+                                << QStringList{"lineEdit_personself"} << name;
+    QTest::newRow("bank: telephone without a name") << true << 3 << QStringList{"lineEdit_banktel=0123 4567"}
+                                                    << QStringList{"lineEdit_bankname"} << bank;
+    QTest::newRow("bank: address without a name") << true << 3 << QStringList{"lineEdit_bankadd=Main Street"}
+                                                  << QStringList{"lineEdit_bankname"} << bank;
+    QTest::newRow("year empty") << true << 4 << QStringList{"lineEdit_cashbookyear="}
+                                << QStringList{"lineEdit_cashbookyear"} << year;
+    QTest::newRow("year not a number") << true << 4 << QStringList{"lineEdit_cashbookyear=abc"}
+                                       << QStringList{"lineEdit_cashbookyear"} << year;
+    QTest::newRow("year of two digits") << true << 4 << QStringList{"lineEdit_cashbookyear=26"}
+                                        << QStringList{"lineEdit_cashbookyear"} << year;
+    QTest::newRow("year of five digits") << true << 4 << QStringList{"lineEdit_cashbookyear=20261"}
+                                         << QStringList{"lineEdit_cashbookyear"} << year;
+    QTest::newRow("year with letters") << true << 4 << QStringList{"lineEdit_cashbookyear=2O26"}
+                                       << QStringList{"lineEdit_cashbookyear"} << year;
 }
 
 void TestWizard::stops()
 {
     QFETCH(bool, create);
     QFETCH(int, page);
-    QFETCH(QStringList, cleared);
-    QFETCH(QString, year);
-    QFETCH(QString, focus);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, fix);
+    QFETCH(QString, reason);
     zuvudizWizard w(nullptr, create ? 0 : 1);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.lineEdit_opencreatedata->setText("/books/a.cpd");
     w.lineEdit_openopendata->setText("/books/a.cpd");
     w.lineEdit_personself->setText("Ann");
-    w.lineEdit_cashbookyear->setText(year);
-    for (const QString &name : cleared)
-        w.findChild<QLineEdit *>(name)->clear();
-    while (w.currentId() < page)
+    for (const QString &input : inputs) {
+        const int at = input.indexOf('=');
+        w.findChild<QLineEdit *>(input.left(at))->setText(input.mid(at + 1));
+    }
+    while (w.currentId() < page && w.button(QWizard::NextButton)->isEnabled())
         next(&w);
     QCOMPARE(w.currentId(), page);
-    w.setFocus();
+    // Next is off while the page is incomplete, and the page says why.
+    QAbstractButton *nextButton = w.button(QWizard::NextButton);
+    QVERIFY(!nextButton->isEnabled());
+    auto *shown = w.currentPage()->findChild<QLabel *>("lab_reason");
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->text(), reason);
     next(&w);
     QCOMPARE(w.currentId(), page);
-    QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    // Filled in, the page lets the wizard go on.
-    for (const QString &name : cleared)
-        w.findChild<QLineEdit *>(name)->setText("x");
-    w.lineEdit_cashbookyear->setText("2027");
+    // Filled in, the page lets the wizard go on and the reason goes.
+    for (const QString &name : fix)
+        w.findChild<QLineEdit *>(name)->setText(name == "lineEdit_cashbookyear" ? "2027" : "x");
+    QVERIFY(nextButton->isEnabled());
+    QVERIFY(!shown->isVisible());
     next(&w);
     QVERIFY(w.currentId() > page);
 }
@@ -385,9 +447,14 @@ void TestWizard::firstStartCreatesBook_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("colleague");
     QTest::addColumn<QStringList>("persons");
-    QTest::newRow("only your name") << "" << "" << QStringList{"Ann|Myself"};
-    QTest::newRow("all three") << "Bob" << "Cy" << QStringList{"Ann|Myself", "Bob|Wife", "Cy|Colleague"};
-    QTest::newRow("colleague only") << "" << "Cy" << QStringList{"Ann|Myself", "Cy|Colleague"};
+    QTest::addColumn<QString>("bank");
+    QTest::addColumn<QStringList>("banks");
+    // Bank fields left empty store no bank: their examples never land in the book.
+    QTest::newRow("only your name") << "" << "" << QStringList{"Ann|Myself"} << "" << QStringList();
+    QTest::newRow("all three") << "Bob" << "Cy" << QStringList{"Ann|Myself", "Bob|Wife", "Cy|Colleague"}
+                               << "River Bank" << QStringList{"River Bank||||-1"};
+    QTest::newRow("colleague only") << "" << "Cy" << QStringList{"Ann|Myself", "Cy|Colleague"} << ""
+                                    << QStringList();
 }
 
 void TestWizard::firstStartCreatesBook()
@@ -395,12 +462,15 @@ void TestWizard::firstStartCreatesBook()
     QFETCH(QString, family);
     QFETCH(QString, colleague);
     QFETCH(QStringList, persons);
+    QFETCH(QString, bank);
+    QFETCH(QStringList, banks);
     TestBook book(false);
     QVERIFY(!QFile::exists(AppPaths::configPath()));
     NewBook in;
     in.file = book.path() + "/new.cpd";
     in.family = family;
     in.colleague = colleague;
+    in.bank = bank;
     createThroughWizard(in);
     MainWindow w;
     QVERIFY(w.db.isOpen());
@@ -414,7 +484,7 @@ void TestWizard::firstStartCreatesBook()
     QCOMPARE(TestBook::column("SELECT aName || '|' || relation FROM Vek_AccOwners ORDER BY ID"), persons);
     QCOMPARE(TestBook::column("SELECT tName || '|' || tAdd || '|' || tTel || '|' || tContact || '|' || tLogo "
                               "FROM Vek_BankName"),
-             QStringList{"Citi Bank|Citibank. N.A.. Shanghai Branch| (8621) 28966000|Unknow|-1"});
+             banks);
     QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp"), QStringList{"CashFlows_2026"});
     QCOMPARE(propRow("CashFlows_2026"), cashProps("2026"));
     QVERIFY(TestBook::value("SELECT COUNT(*) FROM Vek_ItemOfInExp").toInt() > 16);
@@ -475,8 +545,8 @@ void TestWizard::openSwitchesBook()
     QVERIFY(w.modelBill.columnCount() > 0);
     const QString other = otherBook(book);
     MsgBox::reset();
-    openThroughWizard(other);
-    w.doOpen();
+    openThroughDialog(other);
+    w.actionOpen->trigger();
     QVERIFY(MsgBox::shown().isEmpty());
     QVERIFY(w.currentAccount.isEmpty());
     QCOMPARE(w.currentAccountType, -1);
@@ -553,16 +623,23 @@ void TestWizard::notABookLeftUntouched()
             settings.setValue("Path/Vek_DB", file);
         }
         bool openMode = false;
-        whenWizardShown([&openMode](zuvudizWizard *w) { openMode = w->rbtn_open->isChecked(); });
+        QString greeting;
+        whenWizardShown([&openMode, &greeting](zuvudizWizard *w) {
+            openMode = w->rbtn_open->isChecked();
+            greeting = w->label_readme->text();
+        });
         MainWindow w;
         QVERIFY(openMode);
+        // Not greeted as a first start: the book used last time is named unopenable.
+        QVERIFY(greeting.contains("could not be opened"));
+        QVERIFY(!greeting.contains("first start"));
         QVERIFY(!w.db.isOpen());
         QCOMPARE(configValue("Path/Vek_DB"), file);
     } else {
         book.writeConfig();
         MainWindow w;
         MsgBox::reset();
-        openThroughWizard(file);
+        openThroughDialog(file);
         w.doOpen();
         // The book that was open stays open.
         QVERIFY(w.db.isOpen());
@@ -595,7 +672,7 @@ void TestWizard::openFillsListsAgain()
     QVERIFY(!w.db.isOpen());
     QCOMPARE(w.cBox_accCurrency->count(), 0);
 
-    openThroughWizard(book.bookFile());
+    openThroughDialog(book.bookFile());
     w.doOpen();
     QVERIFY(w.db.isOpen());
     QCOMPARE(w.cBox_accCurrency->count(), currencies);
@@ -690,6 +767,8 @@ void TestWizard::failedNewBookLeavesNothing()
     QCOMPARE(MsgBox::shown().first().text,
              QString("\nNew book documents problems, please submit your question to the author!"));
     QCOMPARE(QFile::exists(file), emptyFileThere);
+    // The book that never came to be is not offered under Open Recent.
+    QCOMPARE(w.recentBooks(), QStringList{book.bookFile()});
     if (emptyFileThere) {
         QSqlDatabase check = QSqlDatabase::addDatabase("QSQLITE", "check");
         check.setDatabaseName(file);
@@ -719,6 +798,205 @@ void TestWizard::cancelledNewKeepsBook()
     QCOMPARE(w.db.databaseName(), book.bookFile());
     QCOMPARE(TestBook::column("SELECT AccName FROM Vek_AccProp ORDER BY ID"), accounts);
     QCOMPARE(configValue("Path/Vek_DB"), book.bookFile());
+}
+
+void TestWizard::cancelOnEveryPage_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page <= 5; ++page)
+        QTest::addRow("page %d", page) << page;
+}
+
+void TestWizard::cancelOnEveryPage()
+{
+    QFETCH(int, page);
+    TestBook book;
+    QSqlDatabase::database().close();
+    bool cancelShown = true;
+    whenWizardShown([page, &cancelShown](zuvudizWizard *w) {
+        w->rbtn_create->click();
+        w->lineEdit_opencreatedata->setText("/books/never.cpd");
+        w->lineEdit_personself->setText("Ann");
+        while (w->currentId() < page)
+            next(w);
+        cancelShown = cancelShown && w->button(QWizard::CancelButton)->isVisible();
+        w->button(QWizard::CancelButton)->click();
+    });
+    MainWindow w;
+    QVERIFY(cancelShown);
+    // The program runs without a book: what needs one is off, New and Open are on.
+    QVERIFY(!w.db.isOpen());
+    QVERIFY(configValue("Path/Vek_DB").isEmpty());
+    QVERIFY(!QFile::exists("/books/never.cpd"));
+    for (QAction *action : {w.actionAdd_account, w.actionFind, w.actionTransfer, w.actionAdd_Transaction,
+                            w.actionImport, w.actionAdd_Item, w.actionAdd_Person, w.actionAdd_Bank})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    QVERIFY(!w.findChild<QAction *>("actionCheck_Book")->isEnabled());
+    QVERIFY(!w.tBtn_AddAcc->isEnabled());
+    QVERIFY(!w.sWgt_main->isEnabled());
+    QVERIFY(w.actionNew->isEnabled());
+    QVERIFY(w.actionOpen->isEnabled());
+    w.actionAdd_Transaction->trigger();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(MsgBox::shown().isEmpty());
+
+    // A book opened later turns them on again.
+    openThroughDialog(book.bookFile());
+    w.actionOpen->trigger();
+    QVERIFY(w.db.isOpen());
+    for (QAction *action : {w.actionAdd_account, w.actionFind, w.actionAdd_Transaction, w.actionImport})
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    QVERIFY(w.sWgt_main->isEnabled());
+    QVERIFY(w.tBtn_AddAcc->isEnabled());
+}
+
+void TestWizard::bookEndingAdded_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no ending") << "/books/house" << "/books/house.cpd";
+    QTest::newRow("ending typed") << "/books/house.cpd" << "/books/house.cpd";
+    QTest::newRow("ending in capitals") << "/books/house.CPD" << "/books/house.CPD";
+    QTest::newRow("other ending") << "/books/my.book" << "/books/my.book.cpd";
+    QTest::newRow("blanks around") << "  /books/house  " << "/books/house.cpd";
+}
+
+void TestWizard::bookEndingAdded()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QCOMPARE(zuvudizWizard::withBookEnding(typed), file);
+}
+
+void TestWizard::newBookGetsEnding()
+{
+    TestBook book(false);
+    NewBook in;
+    in.file = book.path() + "/house";
+    createThroughWizard(in);
+    MainWindow w;
+    const QString file = book.path() + "/house.cpd";
+    QVERIFY(w.db.isOpen());
+    QCOMPARE(w.db.databaseName(), file);
+    QCOMPARE(configValue("Path/Vek_DB"), file);
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!QFile::exists(in.file));
+}
+
+void TestWizard::cashBookInLocaleCurrency()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    TestBook book(false);
+    NewBook in;
+    in.file = book.path() + "/new.cpd";
+    in.year = "2025";
+    createThroughWizard(in);
+    MainWindow w;
+    QLocale::setDefault(before);
+    QVERIFY(w.db.isOpen());
+    // The wizard's cash book and the one added for this year are both in euros.
+    QCOMPARE(TestBook::column("SELECT AccName || '|' || AccCurrencyID FROM Vek_AccProp ORDER BY ID"),
+             QStringList({"CashFlows_2025|5", "CashFlows_2026|5"}));
+}
+
+void TestWizard::newBookDialogStartsInDocuments()
+{
+    TestBook book(false);
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(book.path()));
+    QVERIFY(QDir(book.path()).mkpath("Documents"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(documents, book.path() + "/Documents");
+    zuvudizWizard w(nullptr, 0);
+    QString startFolder;
+    openThroughDialog(documents + "/house", &startFolder);
+    w.toolButton_opencreatedata->click();
+    qputenv("HOME", home);
+    QCOMPARE(startFolder, documents);
+    QCOMPARE(w.lineEdit_opencreatedata->text(), documents + "/house.cpd");
+}
+
+void TestWizard::fileOpenIsAFileDialog()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    MsgBox::reset();
+    QStringList filters;
+    QString folder;
+    bool wizard = false;
+    QTimer::singleShot(10, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        wizard = qobject_cast<zuvudizWizard *>(modal) != nullptr;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            filters = dialog->nameFilters();
+            folder = dialog->directory().absolutePath();
+        }
+        if (modal)
+            static_cast<QDialog *>(modal)->reject();
+    });
+    w.actionOpen->trigger();
+    QVERIFY(!wizard);
+    QCOMPARE(filters, QStringList({"Book files (*.cpd)", "All files (*)"}));
+    QCOMPARE(folder, book.path());
+    // Cancelled: the book stays open and nothing was said.
+    QVERIFY(w.db.isOpen());
+    QCOMPARE(w.db.databaseName(), book.bookFile());
+    QVERIFY(MsgBox::shown().isEmpty());
+}
+
+void TestWizard::openRecent()
+{
+    TestBook book;
+    book.writeConfig();
+    const QString other = otherBook(book);
+    MainWindow w;
+    MsgBox::reset();
+    openThroughDialog(other);
+    w.actionOpen->trigger();
+    QCOMPARE(w.db.databaseName(), other);
+    QCOMPARE(w.recentBooks(), QStringList({other, book.bookFile()}));
+
+    auto entries = [&w] {
+        emit w.menuOpen_Recent->aboutToShow();
+        QStringList out;
+        for (QAction *a : w.menuOpen_Recent->actions()) {
+            if (!a->isSeparator())
+                out << a->text() + (a->isEnabled() ? "" : " (off)");
+        }
+        return out;
+    };
+    QCOMPARE(entries(), QStringList({"&1 " + QDir::toNativeSeparators(other),
+                                     "&2 " + QDir::toNativeSeparators(book.bookFile()), "Clear list"}));
+    // Choosing the older book opens it through the same checks and puts it first.
+    w.menuOpen_Recent->actions().at(1)->trigger();
+    QCOMPARE(w.db.databaseName(), book.bookFile());
+    QCOMPARE(configValue("Path/Vek_DB"), book.bookFile());
+    QCOMPARE(w.recentBooks(), QStringList({book.bookFile(), other}));
+    QVERIFY(MsgBox::shown().isEmpty());
+
+    // A book that is gone is shown greyed.
+    QVERIFY(QFile::remove(other));
+    QCOMPARE(entries(), QStringList({"&1 " + QDir::toNativeSeparators(book.bookFile()),
+                                     "&2 " + QDir::toNativeSeparators(other) + " (off)", "Clear list"}));
+
+    // The list outlives the window, and at most eight books are kept.
+    for (int i = 0; i < 9; ++i) {
+        const QString copy = book.path() + QString("/copy%1.cpd").arg(i);
+        QVERIFY(QFile::copy(book.bookFile(), copy));
+        openThroughDialog(copy);
+        w.actionOpen->trigger();
+        QCOMPARE(w.db.databaseName(), copy);
+    }
+    QCOMPARE(w.recentBooks().size(), 8);
+    QCOMPARE(w.recentBooks().first(), book.path() + "/copy8.cpd");
+    QCOMPARE(QSettings(AppPaths::configPath(), QSettings::IniFormat).value("Recent/Books").toStringList(),
+             w.recentBooks());
+
+    w.findChild<QAction *>("actionClear_Recent")->trigger();
+    QVERIFY(w.recentBooks().isEmpty());
+    QCOMPARE(entries(), QStringList({"Clear list (off)"}));
 }
 
 void TestWizard::yearlyCashAccount()
