@@ -1,6 +1,9 @@
 // The account properties page: the shown account's properties, their lists,
 // saving them, and the stored balance.
 #include "app/uimainwindow.h"
+#include "store/undohistory.h"
+
+#include <QScopeGuard>
 
 #include <QSignalBlocker>
 
@@ -142,6 +145,10 @@ void MainWindow::on_pBtn_updateAccPorp_clicked()
         && !FieldCheck::amount(this, lEdit_initAcc, currentAccountType == 3 ? tr("Credit Limit") : tr("Initial Amount"),
                                FieldCheck::None, &initial))
         return;
+    // What is written from here on is one step, kept also when a later part
+    // fails (a rename stands without the rest).
+    UndoStep step(tr("Change properties of %1").arg(currentAccount));
+    const auto keep = qScopeGuard([&step] { step.commit(); });
     // The initial amount is kept with the record that carries it, before the
     // balance is computed again from the ledger.
     if (!lEdit_initAcc->isReadOnly() && Money::toCents(stored.value(11).toDouble()) != initial) {

@@ -1,5 +1,6 @@
 // New accounts, categories, persons and banks.
 #include "app/uimainwindow.h"
+#include "store/undohistory.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>
@@ -66,7 +67,7 @@ void MainWindow::on_tBtn_AddAcc_clicked()
                          "error messages");
     bool ok = false;
     {
-        SqlTransaction transaction;
+        UndoStep transaction(tr("New account %1").arg(name));
         ok = transaction.isActive() && dataBase.createAccTable(type, name) && dataBase.insert(r);
         if (ok && type != 3 && type != 4) {
             // A transfer moves a positive amount; an opening of 0 is a plain record.
@@ -131,7 +132,8 @@ void MainWindow::on_pBtn_inExpNew_clicked()
         return;
     itemofinexp dialog(this);
     dialog.setWindowTitle(tr("Add Category"));
-    if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
+    UndoStep step(tr("New category"));
+    if (dialog.exec() == QDialog::Accepted && dialog.sfflag() && step.commit())
         ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
 }
 
@@ -149,7 +151,8 @@ void MainWindow::on_tView_itemOfInExp_doubleClicked(const QModelIndex &index)
         return;
     itemofinexp dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Category"));
-    if (dialog.exec() == QDialog::Accepted && dialog.sfflag())
+    UndoStep step(tr("Modify category"));
+    if (dialog.exec() == QDialog::Accepted && dialog.sfflag() && step.commit())
         ColumnLayout::sortAsShown(tView_itemOfInExp, modelItem);
 }
 
@@ -188,7 +191,8 @@ void MainWindow::on_pBtn_inExpDel_clicked()
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (!dataBase.itemdel(id)) {
+    UndoStep step(tr("Delete category"));
+    if (!dataBase.itemdel(id) || !step.commit()) {
         storeFailed(this, tr("Delete Records Tips"));
         return;
     }
@@ -203,7 +207,8 @@ void MainWindow::on_pBtn_personNew_clicked()
         return;
     person dialog(this);
     dialog.setWindowTitle(tr("Add Personnel"));
-    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
+    UndoStep step(tr("New person"));
+    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec() && step.commit()) {
         ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
         refreshPropLists();
     }
@@ -222,7 +227,8 @@ void MainWindow::on_tView_accoweners_doubleClicked(const QModelIndex &index)
         return;
     person dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Personnel"));
-    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
+    UndoStep step(tr("Modify person"));
+    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec() && step.commit()) {
         ColumnLayout::sortAsShown(tView_accoweners, modelPerson);
         refreshPropLists();
     }
@@ -252,7 +258,8 @@ void MainWindow::on_pBtn_personDel_clicked()
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (!dataBase.persondel(id)) {
+    UndoStep step(tr("Delete person"));
+    if (!dataBase.persondel(id) || !step.commit()) {
         storeFailed(this, tr("Delete Records Tips"));
         return;
     }
@@ -268,7 +275,8 @@ void MainWindow::on_pBtn_organnew_clicked()
         return;
     Bank dialog(this);
     dialog.setWindowTitle(tr("Add Bank"));
-    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
+    UndoStep step(tr("New bank"));
+    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec() && step.commit()) {
         ColumnLayout::sortAsShown(tView_organ, modelOrgan);
         refreshPropLists();
     }
@@ -287,7 +295,8 @@ void MainWindow::on_tView_organ_doubleClicked(const QModelIndex &index)
         return;
     Bank dialog(this, rowId(index, 0));
     dialog.setWindowTitle(tr("Modify Bank"));
-    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
+    UndoStep step(tr("Modify bank"));
+    if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec() && step.commit()) {
         ColumnLayout::sortAsShown(tView_organ, modelOrgan);
         refreshPropLists();
     }
@@ -317,7 +326,8 @@ void MainWindow::on_pBtn_organdel_clicked()
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    if (!dataBase.bankdel(id)) {
+    UndoStep step(tr("Delete bank"));
+    if (!dataBase.bankdel(id) || !step.commit()) {
         storeFailed(this, tr("Delete Records Tips"));
         return;
     }

@@ -1,6 +1,7 @@
 // Entering, changing, deleting and clearing records; transfers; verification.
 #include "app/uimainwindow.h"
 
+#include "store/undohistory.h"
 #include "support/msgbox.h"
 #include "dialogs/confirmbyname.h"
 #include "dialogs/uiaudit.h"
@@ -23,7 +24,7 @@ QString addedText(int added)
 // A record with the side records the user agreed to drop, all or nothing.
 bool deleteRecord(Database &store, const QString &account, int id, bool shop, bool slip)
 {
-    SqlTransaction removal;
+    UndoStep removal(MainWindow::tr("Delete record in %1").arg(account));
     if (!removal.isActive())
         return false;
     if (shop && !store.del(account, id, 0))
@@ -73,7 +74,12 @@ void MainWindow::on_pBtn_transfer_clicked()
     dialog.setWindowTitle(tr("Transfer"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    switch (dataBase.transfer(dialog.strSqlExec())) {
+    const QStringList transfer = dialog.strSqlExec();
+    UndoStep step(tr("Transfer from %1 to %2").arg(transfer.value(2), transfer.value(3)));
+    const int outcome = dataBase.transfer(transfer);
+    if (outcome == 1)
+        step.commit();
+    switch (outcome) {
     case 1:
     {
         reportStatus(tr("Transfer success ..."));
@@ -220,7 +226,8 @@ void MainWindow::on_pBtn_splitIaE_clicked()
         statusBar()->showMessage(tr("Empty record operation to give up ..."));
         return;
     }
-    if (dataBase.clear(currentAccount)) {
+    UndoStep step(tr("Clear account %1").arg(currentAccount));
+    if (dataBase.clear(currentAccount) && step.commit()) {
         requeryLedger();
         statusBar()->showMessage(tr("Account all the records have been cleared ......"));
     } else {
@@ -249,7 +256,9 @@ void MainWindow::on_pBtn_audit_clicked()
     case 2:
     case 3:
     case 5:
-        if (dataBase.insert(account, type, list)) {
+    {
+        UndoStep step(tr("Balance adjustment in %1").arg(account));
+        if (dataBase.insert(account, type, list) && step.commit()) {
             reportStatus(tr("Account balances be adjusted ..."));
             if (account == currentAccount)
                 requeryLedger();
@@ -257,6 +266,7 @@ void MainWindow::on_pBtn_audit_clicked()
             reportStatus(tr("Account balance can not adjust..."));
         }
         break;
+    }
     default:
         reportStatus(tr("Debit and Credit account type can not adjust the balance..."));
         break;

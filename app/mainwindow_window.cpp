@@ -241,6 +241,7 @@ void MainWindow::showBookState()
 {
     const bool open = db.isOpen();
     sWgt_main->setEnabled(open);
+    updateUndoActions();
     if (open) {
         session.showState(this);
         for (QAction *action : {actionFind, actionExport})

@@ -1,4 +1,5 @@
 #include "app/uimainwindow.h"
+#include "store/undohistory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,12 +70,14 @@ MainWindow::MainWindow(QWidget *parent)
     iniTab();
     iniConnect();
     setupSafetyActions();
+    setupEditMenu();
     showBookState();
     restoreWindowState();
 }
 
 MainWindow::~MainWindow()
 {
+    UndoHistory::setChangedCallback({});
     saveWindowState();
     saveColumnLayouts();
     // Queries held by the models must go before the connection can be removed.
@@ -167,6 +170,9 @@ void MainWindow::initalseting()
     log.debug(tr("into main inital moduel"));
     configPath = AppPaths::configPath();
     QSettings settings(configPath, QSettings::IniFormat);
+    // How far back undo reaches: steps and megabytes of the book's history.
+    UndoHistory::setLimits(settings.value(QStringLiteral("Undo/MaxSteps"), UndoHistory::DefaultMaxSteps).toInt(),
+                           settings.value(QStringLiteral("Undo/MaxMB"), 20).toLongLong() * 1024 * 1024);
     fileInfo.setFile(configPath);
     if (!fileInfo.exists()) {
         log.debug(tr("  Configuration file does not exist, create ...."));

@@ -166,10 +166,29 @@ public:
     // its read-only state.
     void showBookState();
 
+    // Edit menu (mainwindow_undo.cpp): undo and redo of the book's last
+    // changes, and the history of steps to go back to.
+    QMenu *menuEdit = nullptr;
+    QAction *actionUndo = nullptr;
+    QAction *actionRedo = nullptr;
+    QAction *actionHistory = nullptr;
+    void doUndo();
+    void doRedo();
+    void doHistory();
+    // Undoes every step down to and including the step of that ID.
+    void undoBackTo(int stepId);
+    // Texts and states of Undo and Redo after the history changed.
+    void updateUndoActions();
+
 private:
     // The import under way (doImport), read by process_line.
     ImportRun *importRun = nullptr;
 
+    void setupEditMenu();
+    // Undoes (redoes) one step and shows the book as it then is; a box
+    // when the step could not be applied.
+    bool applyUndo(bool undoing);
+    void showBookAfterUndo();
     // Adds Check Book and Restore from Backup to the File menu.
     void setupSafetyActions();
     // Follows the background check of a large book: its notes in the status

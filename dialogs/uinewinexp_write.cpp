@@ -1,6 +1,7 @@
 // The transaction dialog's writes: the record with its partner in another
 // account (a linked pair) and its shop and card-slip records, all or nothing.
 #include "dialogs/uinewinexp.h"
+#include "store/undohistory.h"
 
 #include <QLocale>
 #include <QSettings>
@@ -248,7 +249,7 @@ int NewInExp::insert()
     // The record, its partner and its side records are one write: whatever
     // fails, the book stays as it was, so saving again cannot write the
     // record a second time.
-    SqlTransaction write;
+    UndoStep write(tr("New record in %1").arg(accName));
     if (!write.isActive())
         return 1;
     const int ownId = dataBase.accnextid(accName);
@@ -269,7 +270,7 @@ int NewInExp::update()
     if (!buildRecordList(true))
         return 1;
     // The change and the side records together, as for a new record.
-    SqlTransaction write;
+    UndoStep write(tr("Modify record in %1").arg(accName));
     if (!write.isActive() || !dataBase.update(accName, accType, recordId, recordList))
         return 1;
     const int code = replaceSideRecords(recordId);

@@ -1,5 +1,9 @@
 #include "import/importrun.h"
 
+#include <QLocale>
+
+#include "store/undohistory.h"
+
 #include <QFileDialog>
 #include <QStringDecoder>
 #include <QVarLengthArray>
@@ -109,8 +113,9 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
         return outcome;
     }
 
-    // All lines go in one transaction: one commit instead of one per row.
-    SqlTransaction transaction;
+    // All lines go in one transaction: one commit instead of one per row,
+    // and one undo step for the whole file.
+    UndoStep transaction(tr("Import of %1 records"));
     const bool inTransaction = transaction.isActive();
     batch.reset();
     writer();
@@ -130,9 +135,11 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
             return outcome;
         }
     }
-    outcome.saved = !inTransaction || transaction.commit();
-    // The account's stored balance follows the rows as they now stand.
+    // The account's stored balance follows the rows as they now stand, as
+    // part of the same step.
     batch.reset();
+    transaction.setLabel(tr("Import of %1 records").arg(QLocale().toString(imported)));
+    outcome.saved = !inTransaction || transaction.commit();
     if (!outcome.saved) {
         outcome.reason = transaction.error();
         log.debug(tr("Importing data could not be committed:%1").arg(outcome.reason));

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include "store/money.h"
+#include "store/undohistory.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ QString Database::accountNameProblem(const QString &name)
     // The account tree marks its group rows with a leading "_".
     if (trimmed.startsWith(QLatin1Char('_')))
         return tr("The account name can not start with \"_\": the account tree uses it to mark groups.");
-    if (trimmed.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+    // The book's own tables, those to come included, start with "Vek_".
+    if (trimmed.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)
+        || trimmed.startsWith(QLatin1String("Vek_"), Qt::CaseInsensitive))
         return tr("The account name is reserved for the book itself.");
     for (const QString &table : systemTableNames()) {
         if (trimmed.compare(table, Qt::CaseInsensitive) == 0)
@@ -94,6 +97,8 @@ bool Database::createAccTable(int type, const QString &name)
         logError(tr("New Account command failedd:%1"), query);
         return false;
     }
+    if (UndoStep *step = UndoStep::running())
+        step->tableCreated(name);
     return true;
 }
 
@@ -114,6 +119,8 @@ bool Database::updateaccname(const QString &oldName, const QString &newName)
             logError(tr("account properties  update command failedd:%1"), query);
             return false;
         }
+        if (UndoStep *step = UndoStep::running())
+            step->tableRenamed(oldName, newName);
         if (!exec(query, QStringLiteral("update Vek_AccProp set AccName = ? where AccName = ? "), {newName, oldName})) {
             log.debug(tr("Rename the data sheet was completed but did not update the account properties of the "
                          "corresponding account name"));

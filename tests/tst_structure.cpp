@@ -639,7 +639,7 @@ void TestStructure::nameRefusals_data()
     QTest::newRow("no initial amount") << "Purse" << "d" << "" << "Initial amount is empty";
     QTest::newRow("blanks and quotes") << "My \"best\" 'purse'" << "d" << "1" << "";
     QTest::newRow("non-Latin letters") << QString::fromUtf8("Épargne 家") << "d" << "1" << "";
-    QTest::newRow("prefix of a system table") << "Vek_Savings" << "d" << "1" << "";
+    QTest::newRow("prefix of the book's own tables") << "Vek_Savings" << "d" << "1" << store;
     QTest::newRow("group marker first") << "_Savings" << "d" << "1" << store;
     QTest::newRow("group marker inside") << "Trip_2026" << "d" << "1" << "";
 }

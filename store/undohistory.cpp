@@ -1,0 +1,477 @@
+#include "store/undohistory.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#define SQLITE_ENABLE_SESSION 1
+#define SQLITE_ENABLE_PREUPDATE_HOOK 1
+#include <sqlite3.h>
+
+#include "log/logfile.h"
+#include "store/database.h"
+#include "support/clock.h"
+
+namespace {
+
+const char *const createHistorySql = "CREATE TABLE Vek_UndoHistory(ID int PRIMARY KEY,Stamp text,Label text,"
+                                     "Changes blob,Structure text,Undone tinyint)";
+
+int maxSteps = UndoHistory::DefaultMaxSteps;
+qint64 maxBytes = UndoHistory::DefaultMaxBytes;
+UndoStep *runningStep = nullptr;
+std::function<void()> &changedCallback()
+{
+    static std::function<void()> callback;
+    return callback;
+}
+
+sqlite3 *bookHandle()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (!db.isOpen())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+void logLine(const QString &text)
+{
+    Logfile log;
+    log.debug(text);
+}
+
+// Whether the history table is there (and ours); *present false when absent.
+bool historyTable(bool *present)
+{
+    *present = false;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE lower(name) = lower('Vek_UndoHistory')")))
+        return false;
+    if (!query.next())
+        return true;
+    *present = true;
+    return query.value(0).toString() == QLatin1String(createHistorySql);
+}
+
+bool run(const QString &sql, QString *problem)
+{
+    QSqlQuery query;
+    if (query.exec(sql))
+        return true;
+    *problem = query.lastError().text();
+    return false;
+}
+
+// The CREATE statements of a table and its indexes as the book holds them.
+QStringList createStatements(const QString &table)
+{
+    QStringList statements;
+    QSqlQuery query;
+    query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL "
+                                 "ORDER BY type = 'index', rowid"));
+    query.addBindValue(table);
+    if (query.exec()) {
+        while (query.next())
+            statements << query.value(0).toString();
+    }
+    return statements;
+}
+
+int abortOnConflict(void *, int, sqlite3_changeset_iter *)
+{
+    return SQLITE_CHANGESET_ABORT;
+}
+
+} // namespace
+
+const QString &UndoHistory::tableName()
+{
+    static const QString name = QStringLiteral("Vek_UndoHistory");
+    return name;
+}
+
+void UndoHistory::setLimits(int steps, qint64 bytes)
+{
+    maxSteps = steps > 0 ? steps : DefaultMaxSteps;
+    maxBytes = bytes > 0 ? bytes : DefaultMaxBytes;
+}
+
+bool UndoHistory::isAvailable()
+{
+    if (!bookHandle())
+        return false;
+    bool present = false;
+    return historyTable(&present);
+}
+
+QList<UndoHistory::Step> UndoHistory::steps()
+{
+    QList<Step> list;
+    bool present = false;
+    if (!historyTable(&present) || !present)
+        return list;
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT ID, Stamp, Label, Undone FROM Vek_UndoHistory ORDER BY ID")))
+        return list;
+    while (query.next()) {
+        Step step;
+        step.id = query.value(0).toInt();
+        step.time = QDateTime::fromString(query.value(1).toString(), Qt::ISODate);
+        step.label = query.value(2).toString();
+        step.undone = query.value(3).toInt() != 0;
+        list << step;
+    }
+    return list;
+}
+
+static QString labelOf(const char *sql)
+{
+    bool present = false;
+    if (!historyTable(&present) || !present)
+        return QString();
+    QSqlQuery query;
+    if (!query.exec(QString::fromLatin1(sql)) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+QString UndoHistory::undoLabel()
+{
+    return labelOf("SELECT Label FROM Vek_UndoHistory WHERE Undone = 0 ORDER BY ID DESC LIMIT 1");
+}
+
+QString UndoHistory::redoLabel()
+{
+    return labelOf("SELECT Label FROM Vek_UndoHistory WHERE Undone <> 0 ORDER BY ID LIMIT 1");
+}
+
+bool UndoHistory::record(const QString &label, const QByteArray &changes, const QByteArray &structure)
+{
+    bool present = false;
+    if (!historyTable(&present))
+        return false;
+    QString problem;
+    QSqlQuery query;
+    bool ok = (present || run(QString::fromLatin1(createHistorySql), &problem))
+        && run(QStringLiteral("DELETE FROM Vek_UndoHistory WHERE Undone <> 0"), &problem);
+    int id = 0;
+    if (ok) {
+        ok = query.exec(QStringLiteral("SELECT COALESCE(MAX(ID) + 1, 0) FROM Vek_UndoHistory")) && query.next();
+        if (ok)
+            id = query.value(0).toInt();
+        else
+            problem = query.lastError().text();
+    }
+    if (ok) {
+        query.prepare(QStringLiteral("INSERT INTO Vek_UndoHistory(ID,Stamp,Label,Changes,Structure,Undone) "
+                                     "VALUES(?,?,?,?,?,0)"));
+        query.addBindValue(id);
+        query.addBindValue(Clock::now().toString(Qt::ISODate));
+        query.addBindValue(label);
+        query.addBindValue(changes);
+        query.addBindValue(structure.isEmpty() ? QVariant(QString()) : QVariant(QString::fromUtf8(structure)));
+        ok = query.exec();
+        if (!ok)
+            problem = query.lastError().text();
+    }
+    if (ok) {
+        // The oldest steps beyond the limits go.
+        int count = 0;
+        qint64 bytes = 0;
+        int cut = -1;
+        QSqlQuery sizes;
+        if (sizes.exec(QStringLiteral("SELECT ID, length(Changes) + COALESCE(length(Structure), 0) "
+                                      "FROM Vek_UndoHistory ORDER BY ID DESC"))) {
+            while (sizes.next()) {
+                ++count;
+                bytes += sizes.value(1).toLongLong();
+                if (count > maxSteps || (bytes > maxBytes && count > 1)) {
+                    cut = sizes.value(0).toInt();
+                    break;
+                }
+            }
+        }
+        sizes.finish();
+        if (cut >= 0)
+            ok = run(QStringLiteral("DELETE FROM Vek_UndoHistory WHERE ID <= %1").arg(cut), &problem);
+    }
+    if (!ok)
+        logLine(QStringLiteral("The undo step \"%1\" could not be kept:%2").arg(label, problem));
+    if (!ok)
+        Database::noteFailure(problem);
+    return ok;
+}
+
+void UndoHistory::setChangedCallback(std::function<void()> callback)
+{
+    changedCallback() = std::move(callback);
+}
+
+void UndoHistory::notifyChanged()
+{
+    if (changedCallback())
+        changedCallback()();
+}
+
+UndoHistory::Result UndoHistory::undo()
+{
+    return apply(true);
+}
+
+UndoHistory::Result UndoHistory::redo()
+{
+    return apply(false);
+}
+
+UndoHistory::Result UndoHistory::apply(bool undoing)
+{
+    sqlite3 *handle = bookHandle();
+    bool present = false;
+    if (!handle || !historyTable(&present) || !present)
+        return Result::Nothing;
+    int id = -1;
+    QByteArray changes;
+    QJsonObject structure;
+    {
+        QSqlQuery query;
+        const QString sql = undoing
+            ? QStringLiteral("SELECT ID, Changes, Structure FROM Vek_UndoHistory WHERE Undone = 0 "
+                             "ORDER BY ID DESC LIMIT 1")
+            : QStringLiteral("SELECT ID, Changes, Structure FROM Vek_UndoHistory WHERE Undone <> 0 "
+                             "ORDER BY ID LIMIT 1");
+        if (!query.exec(sql))
+            return Result::Failed;
+        if (!query.next())
+            return Result::Nothing;
+        id = query.value(0).toInt();
+        changes = query.value(1).toByteArray();
+        structure = QJsonDocument::fromJson(query.value(2).toString().toUtf8()).object();
+    }
+    QStringList before;
+    QStringList after;
+    if (undoing) {
+        const QJsonArray statements = structure.value(QLatin1String("undo")).toArray();
+        for (auto it = statements.end(); it != statements.begin();)
+            after << (--it)->toString();
+    } else {
+        for (const QJsonValue &statement : structure.value(QLatin1String("redo")).toArray())
+            before << statement.toString();
+    }
+
+    QString problem;
+    bool conflict = false;
+    {
+        SqlTransaction transaction;
+        if (!transaction.isActive())
+            return Result::Failed;
+        bool ok = true;
+        for (const QString &sql : std::as_const(before)) {
+            if (ok && !run(sql, &problem))
+                ok = false;
+        }
+        if (ok && !changes.isEmpty()) {
+            QByteArray applied = changes;
+            if (undoing) {
+                int size = 0;
+                void *inverted = nullptr;
+                const int rc = sqlite3changeset_invert(changes.size(), changes.data(), &size, &inverted);
+                if (rc != SQLITE_OK) {
+                    ok = false;
+                    problem = QString::fromUtf8(sqlite3_errstr(rc));
+                } else {
+                    applied = QByteArray(static_cast<const char *>(inverted), size);
+                    sqlite3_free(inverted);
+                }
+            }
+            if (ok) {
+                const int rc = sqlite3changeset_apply(handle, applied.size(), applied.data(), nullptr,
+                                                      &abortOnConflict, nullptr);
+                if (rc == SQLITE_ABORT) {
+                    ok = false;
+                    conflict = true;
+                } else if (rc != SQLITE_OK) {
+                    ok = false;
+                    problem = QString::fromUtf8(sqlite3_errmsg(handle));
+                }
+            }
+        }
+        for (const QString &sql : std::as_const(after)) {
+            if (ok && !run(sql, &problem)) {
+                // A structure statement that no longer fits the book (an
+                // account table of that name made meanwhile) is a conflict.
+                ok = false;
+                conflict = true;
+            }
+        }
+        if (ok)
+            ok = run(QStringLiteral("UPDATE Vek_UndoHistory SET Undone = %1 WHERE ID = %2").arg(undoing ? 1 : 0).arg(id),
+                     &problem);
+        if (ok && transaction.commit()) {
+            notifyChanged();
+            return Result::Done;
+        }
+        if (ok)
+            problem = transaction.error();
+        transaction.rollback();
+    }
+    if (!conflict) {
+        logLine(QStringLiteral("%1 failed:%2").arg(undoing ? QStringLiteral("Undo") : QStringLiteral("Redo"), problem));
+        return Result::Failed;
+    }
+    // The step can no longer be applied, nor can the ones behind it.
+    logLine(QStringLiteral("%1 met a conflict; the history from step %2 on is discarded")
+                .arg(undoing ? QStringLiteral("Undo") : QStringLiteral("Redo"))
+                .arg(id));
+    QString ignored;
+    run(undoing ? QStringLiteral("DELETE FROM Vek_UndoHistory WHERE Undone = 0 AND ID <= %1").arg(id)
+                : QStringLiteral("DELETE FROM Vek_UndoHistory WHERE Undone <> 0 AND ID >= %1").arg(id),
+        &ignored);
+    notifyChanged();
+    return Result::Conflict;
+}
+
+// ---------------------------------------------------------------------------
+
+UndoStep::UndoStep(const QString &text)
+    : label(text)
+    , transaction(std::make_unique<SqlTransaction>())
+{
+    if (!transaction->isActive() || runningStep)
+        return;
+    sqlite3 *handle = bookHandle();
+    if (!handle)
+        return;
+    bool present = false;
+    if (!historyTable(&present)) {
+        static bool told = false;
+        if (!told)
+            logLine(QStringLiteral("The book holds a table named Vek_UndoHistory that is no undo history: "
+                                   "its changes cannot be undone"));
+        told = true;
+        return;
+    }
+    if (sqlite3session_create(handle, "main", &session) != SQLITE_OK
+        || sqlite3session_attach(session, nullptr) != SQLITE_OK) {
+        logLine(QStringLiteral("The undo step \"%1\" cannot be recorded").arg(label));
+        if (session)
+            sqlite3session_delete(session);
+        session = nullptr;
+        return;
+    }
+    outermost = true;
+    runningStep = this;
+}
+
+UndoStep::~UndoStep()
+{
+    rollback();
+}
+
+bool UndoStep::isActive() const
+{
+    return transaction->isActive();
+}
+
+bool UndoStep::lost() const
+{
+    return transaction->lost();
+}
+
+QString UndoStep::error() const
+{
+    return transaction->error().isEmpty() ? Database::lastFailure() : transaction->error();
+}
+
+UndoStep *UndoStep::running()
+{
+    return runningStep;
+}
+
+void UndoStep::stop()
+{
+    if (session) {
+        sqlite3session_delete(session);
+        session = nullptr;
+    }
+    if (runningStep == this)
+        runningStep = nullptr;
+    outermost = false;
+}
+
+bool UndoStep::commit()
+{
+    if (!transaction->isActive())
+        return false;
+    QByteArray changes;
+    if (session) {
+        int size = 0;
+        void *data = nullptr;
+        if (sqlite3session_changeset(session, &size, &data) == SQLITE_OK && data) {
+            changes = QByteArray(static_cast<const char *>(data), size);
+            sqlite3_free(data);
+        }
+    }
+    const bool recording = outermost;
+    stop();
+    QStringList redoStatements;
+    QStringList undoStatements;
+    for (const Structure &change : std::as_const(structures)) {
+        if (createStatements(change.leaves).isEmpty())
+            continue;
+        redoStatements << change.redo;
+        undoStatements << change.undo;
+    }
+    structures.clear();
+    if (recording && (!changes.isEmpty() || !redoStatements.isEmpty()) && !transaction->lost()) {
+        QByteArray structure;
+        if (!redoStatements.isEmpty()) {
+            QJsonObject object;
+            object.insert(QLatin1String("redo"), QJsonArray::fromStringList(redoStatements));
+            object.insert(QLatin1String("undo"), QJsonArray::fromStringList(undoStatements));
+            structure = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        }
+        // The action is kept only with its step.
+        if (!UndoHistory::record(label, changes, structure)) {
+            transaction->rollback();
+            return false;
+        }
+    }
+    const bool committed = transaction->commit();
+    if (committed && recording && runningStep == nullptr)
+        UndoHistory::notifyChanged();
+    return committed;
+}
+
+void UndoStep::rollback()
+{
+    stop();
+    structures.clear();
+    transaction->rollback();
+}
+
+void UndoStep::tableCreated(const QString &name)
+{
+    if (!outermost)
+        return;
+    const QStringList statements = createStatements(name);
+    if (statements.isEmpty())
+        return;
+    structures.append({statements, QStringLiteral("DROP TABLE ") + Database::quoteName(name), name});
+}
+
+void UndoStep::tableRenamed(const QString &from, const QString &to)
+{
+    if (!outermost)
+        return;
+    structures.append({{QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Database::quoteName(from), Database::quoteName(to))},
+                       QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Database::quoteName(to), Database::quoteName(from)),
+                       to});
+}
