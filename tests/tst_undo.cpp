@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -15,6 +16,7 @@
 
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
+#include "store/booklock.h"
 #include "store/database.h"
 #include "store/undohistory.h"
 #include "support/clock.h"
@@ -64,6 +66,30 @@ void seedBook()
     QCOMPARE(store.transfer({early, "20", "Card", "Cash", "Ann", ""}), 1);
     QVERIFY(store.refreshbalance(QStringLiteral("Cash")));
     QVERIFY(store.refreshbalance(QStringLiteral("Card")));
+    // Structure rows that nothing uses: person 1, bank 1 and a user category.
+    QVERIFY(store.personnew(QStringLiteral("Spare"), QStringLiteral("friend")));
+    QVERIFY(store.banknew(QStringLiteral("City Bank"), QStringLiteral("North"), QString(), QString(), -1));
+    QVERIFY(store.banknew(QStringLiteral("City Bank"), QStringLiteral("South"), QString(), QString(), -1));
+    QVERIFY(store.iteminc(QStringLiteral("hobby"), QStringLiteral("fun")));
+}
+
+// Chooses the row of ID id in one of the structure lists.
+void selectId(MainWindow &w, QTableView *view, QAbstractItemModel &model, int id)
+{
+    w.showItem();
+    w.showPerson();
+    w.showBank();
+    w.modelItem.sort(1, Qt::AscendingOrder);
+    w.modelPerson.sort(0, Qt::AscendingOrder);
+    w.modelOrgan.sort(0, Qt::AscendingOrder);
+    const QModelIndexList found = model.match(model.index(0, 0), Qt::DisplayRole, id, 1, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    view->setCurrentIndex(found.at(0));
+}
+
+int hobbyId()
+{
+    return TestBook::value(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'hobby'")).toInt();
 }
 
 void onModal(const std::function<void(QDialog *)> &action, int tries = 500)
@@ -143,6 +169,7 @@ private slots:
     void menuFollowsHistory();
     void historyUndoesBackToChosenStep();
     void accountOfHistoryNameKeepsBookUsable();
+    void readOnlyBookOffersNoUndo();
 };
 
 void TestUndo::init()
@@ -233,6 +260,47 @@ void TestUndo::actionUndoneAndRedone_data()
         });
         w.on_pBtn_inExpNew_clicked();
     }) << "New category";
+    QTest::newRow("rename a category") << Action([](MainWindow &w, TestBook &) {
+        selectId(w, w.tView_itemOfInExp, w.modelItem, hobbyId());
+        onModal([](QDialog *d) {
+            setText(d, "lEdit_itemName", QStringLiteral("hobbies"));
+            // Renamed and moved under the chosen head category.
+            click(d, "rBtn_beSub");
+            click(d, "pBtn_saveAndClose");
+        });
+        w.on_pBtn_inExpModi_clicked();
+    }) << "Modify category";
+    QTest::newRow("delete a category") << Action([](MainWindow &w, TestBook &) {
+        selectId(w, w.tView_itemOfInExp, w.modelItem, hobbyId());
+        MsgBox::queueAnswer(QMessageBox::Yes);
+        w.on_pBtn_inExpDel_clicked();
+    }) << "Delete category";
+    QTest::newRow("modify a person") << Action([](MainWindow &w, TestBook &) {
+        selectId(w, w.tView_accoweners, w.modelPerson, 1);
+        onModal([](QDialog *d) {
+            setText(d, "ledit_name", QStringLiteral("Spare Two"));
+            click(d, "pBtn_saveAndClose");
+        });
+        w.on_pBtn_personModify_clicked();
+    }) << "Modify person";
+    QTest::newRow("delete a person") << Action([](MainWindow &w, TestBook &) {
+        selectId(w, w.tView_accoweners, w.modelPerson, 1);
+        MsgBox::queueAnswer(QMessageBox::Yes);
+        w.on_pBtn_personDel_clicked();
+    }) << "Delete person";
+    QTest::newRow("modify a bank") << Action([](MainWindow &w, TestBook &) {
+        selectId(w, w.tView_organ, w.modelOrgan, 1);
+        onModal([](QDialog *d) {
+            setText(d, "ledit_tel", QStringLiteral("555"));
+            click(d, "pBtn_saveAndClose");
+        });
+        w.on_pBtn_organmodify_clicked();
+    }) << "Modify bank";
+    QTest::newRow("delete a bank") << Action([](MainWindow &w, TestBook &) {
+        selectId(w, w.tView_organ, w.modelOrgan, 1);
+        MsgBox::queueAnswer(QMessageBox::Yes);
+        w.on_pBtn_organdel_clicked();
+    }) << "Delete bank";
     QTest::newRow("new person") << Action([](MainWindow &w, TestBook &) {
         onModal([](QDialog *d) {
             setText(d, "ledit_name", QStringLiteral("Cleo"));
@@ -381,7 +449,7 @@ void TestUndo::newChangeDropsRedo()
     QCOMPARE(UndoHistory::redoLabel(), QString());
     QCOMPARE(UndoHistory::redo(), UndoHistory::Result::Nothing);
     QCOMPARE(TestBook::column(QStringLiteral("SELECT aName FROM Vek_AccOwners ORDER BY ID")),
-             QStringList({"Ann", "Ann2", "Dan"}));
+             QStringList({"Ann", "Spare", "Ann2", "Dan"}));
     // A step that is rolled back leaves no trace.
     {
         UndoStep step(QStringLiteral("New person Eve"));
@@ -411,7 +479,7 @@ void TestUndo::capDropsOldest()
         QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
     QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Nothing);
     QCOMPARE(TestBook::column(QStringLiteral("SELECT aName FROM Vek_AccOwners ORDER BY ID")),
-             QStringList({"Ann", "P0", "P1"}));
+             QStringList({"Ann", "Spare", "P0", "P1"}));
 
     // A byte limit below two steps keeps only the newest.
     UndoHistory::setLimits(100, 1);
@@ -547,6 +615,38 @@ void TestUndo::accountOfHistoryNameKeepsBookUsable()
     QCOMPARE(UndoHistory::undoLabel(), QString());
     QVERIFY(store.insert(QStringLiteral("Vek_UndoHistory"), 0, longRecord(early, 94, "5", "0", "Vek_UndoHistory", -1)));
     QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Vek_UndoHistory")).toInt(), 1);
+}
+
+// A book opened read-only (another instance holds it) keeps its history but
+// offers neither undo nor redo, and the shortcut changes nothing.
+void TestUndo::readOnlyBookOffersNoUndo()
+{
+    TestBook book;
+    seedBook();
+    {
+        UndoStep step(QStringLiteral("New person"));
+        QVERIFY(Database().personnew(QStringLiteral("Zed"), QStringLiteral("friend")));
+        QVERIFY(step.commit());
+    }
+    QVERIFY(addAccount(QStringLiteral("CashFlows_2026"), 0));
+    const QStringList before = snapshot();
+    QSqlDatabase::database().close();
+    book.writeConfig();
+    BookLock other(book.bookFile());
+    QCOMPARE(other.acquire(), BookLock::Result::Taken);
+    MsgBox::queueAnswer(QMessageBox::Yes);
+    MainWindow w;
+    QVERIFY(w.session.isReadOnly());
+    QVERIFY(!w.actionUndo->isEnabled());
+    QVERIFY(!w.actionRedo->isEnabled());
+    QVERIFY(!w.actionHistory->isEnabled());
+    QCOMPARE(w.actionUndo->text(), QStringLiteral("Undo"));
+    MsgBox::reset();
+    w.doUndo();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QVERIFY(MsgBox::shown().at(0).text.contains(QLatin1String("read-only")));
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(UndoHistory::undoLabel(), QStringLiteral("New person"));
 }
 
 QTEST_MAIN(TestUndo)
