@@ -3,6 +3,8 @@
 // Each round is an import of ImportRows records into "Imported" (all with
 // one time stamp of their own), a transfer from "Cash" to "Bank", or a new
 // account; the second argument seeds the names and stamps of this run.
+// With "undo" as third argument it imports UndoRows records as one undo step
+// (when the book has no step yet) and then undoes and redoes it in turn.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -12,10 +14,39 @@
 #include "store/booksafety.h"
 #include "store/database.h"
 #include "store/recordbatch.h"
+#include "store/undohistory.h"
 #include "testsupport.h"
 
 namespace {
 constexpr int ImportRows = 200;
+constexpr int UndoRows = 5000;
+
+int undoForever(QTextStream &out)
+{
+    if (UndoHistory::steps().isEmpty()) {
+        UndoStep step(QStringLiteral("Import"));
+        RecordBatch batch(QStringLiteral("Imported"), 0);
+        bool ok = batch.ready();
+        for (int row = 0; ok && row < UndoRows; ++row) {
+            QStringList fields = longRecord(QStringLiteral("2030-01-01 00:00:00"), 23, QString::number(row % 7 + 1),
+                                            QStringLiteral("0"), QStringLiteral("Imported"), -1);
+            fields[10] = fields[21] = QStringLiteral("0");
+            ok = batch.insert(fields);
+        }
+        if (!ok || !step.commit()) {
+            out << "import refused" << Qt::endl;
+            return 1;
+        }
+    }
+    out << "working" << Qt::endl;
+    for (;;) {
+        const bool undoing = !UndoHistory::undoLabel().isEmpty();
+        if ((undoing ? UndoHistory::undo() : UndoHistory::redo()) != UndoHistory::Result::Done) {
+            out << "undo refused" << Qt::endl;
+            return 1;
+        }
+    }
+}
 }
 
 int main(int argc, char *argv[])
@@ -36,6 +67,8 @@ int main(int argc, char *argv[])
         out << "cannot open" << Qt::endl;
         return 1;
     }
+    if (app.arguments().value(3) == QLatin1String("undo"))
+        return undoForever(out);
     out << "working" << Qt::endl;
 
     Database store;

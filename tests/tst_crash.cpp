@@ -92,6 +92,7 @@ class TestCrash : public QObject
 private slots:
     void killedWriterLosesNothing();
     void fullDiskLeavesBookWhole();
+    void killedUndoLeavesStepWhole();
 };
 
 // A writer killed at spread moments leaves a sound book in which every
@@ -206,6 +207,42 @@ void TestCrash::fullDiskLeavesBookWhole()
     QVERIFY(BookSafety::check(path).ok());
     // Work was done before the limit was met.
     QVERIFY(column(path, "SELECT COUNT(*) FROM Imported").value(0).toInt() >= ImportRows);
+}
+
+// An undo or redo of a large import killed at spread moments leaves the book
+// before or after it, never between: all records or none, and the history
+// saying which.
+void TestCrash::killedUndoLeavesStepWhole()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Imported"), 0));
+    QSqlDatabase::database().close();
+    const QString path = book.bookFile();
+    QRandomGenerator random(20261214);
+    constexpr int UndoRows = 5000;
+    constexpr int UndoKills = 12;
+    int undoneAtKill = 0;
+    for (int kill = 0; kill < UndoKills; ++kill) {
+        QProcess worker;
+        worker.start(QStringLiteral(CRASHWORKER_PATH), {path, QString::number(kill), QStringLiteral("undo")});
+        QVERIFY(worker.waitForStarted());
+        QVERIFY(worker.waitForReadyRead(60000));
+        QCOMPARE(worker.readLine().trimmed(), QByteArray("working"));
+        QTest::qSleep(5 + kill * 300 / UndoKills + int(random.bounded(20)));
+        worker.kill();
+        QVERIFY(worker.waitForFinished());
+        const QString when = QStringLiteral("after kill %1").arg(kill);
+        QCOMPARE(column(path, "PRAGMA integrity_check"), QStringList{"ok"});
+        const int rows = column(path, "SELECT COUNT(*) FROM Imported").value(0).toInt();
+        const QStringList undone = column(path, "SELECT Undone FROM Vek_UndoHistory");
+        QCOMPARE(undone.size(), 1);
+        QVERIFY2(rows == (undone.at(0) == QLatin1String("0") ? UndoRows : 0),
+                 qPrintable(when + QStringLiteral(": %1 rows, undone %2").arg(rows).arg(undone.at(0))));
+        if (rows == 0)
+            ++undoneAtKill;
+        QFile::remove(BookLock::lockPath(path));
+    }
+    qInfo("%d of %d kills found the import undone", undoneAtKill, UndoKills);
 }
 
 QTEST_MAIN(TestCrash)
