@@ -202,6 +202,46 @@ void BM_Sqlite3Program(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * lines);
 }
 
+// Undo of a whole import (Edit > Undo), timed alone.
+void BM_UndoImport(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    writeFiles(lines);
+    const QString file = importPath(lines);
+    ImportFile::setChooser([file](QWidget *) { return file; });
+    MsgBox::setScripted(true);
+    AppPaths::setBaseDir(workDir().path());
+    QDir(workDir().path()).mkpath(QStringLiteral("etc"));
+    QDir::setCurrent(workDir().path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString book = freshBook(0);
+        QSqlDatabase::database().close();
+        {
+            QSettings settings(AppPaths::configPath(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Path/Vek_DB"), book);
+        }
+        auto window = std::make_unique<MainWindow>();
+        window->currentAccount = QStringLiteral("Wallet");
+        window->currentAccountType = 0;
+        MsgBox::reset();
+        window->doImport();
+        state.ResumeTiming();
+
+        window->actionUndo->trigger();
+
+        state.PauseTiming();
+        QSqlQuery count;
+        count.exec(QStringLiteral("SELECT COUNT(*) FROM Wallet"));
+        if (!count.next() || count.value(0).toInt() != 0)
+            state.SkipWithError("the import was not undone");
+        count = QSqlQuery();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoImport)->Arg(10000)->Arg(100000)->ArgName("lines")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 void layouts(benchmark::internal::Benchmark *bench)
 {
     for (int lines : {10000, 100000})

@@ -8,6 +8,7 @@
 #include "benchbook.h"
 #include "store/database.h"
 #include "store/recordbatch.h"
+#include "store/undohistory.h"
 
 namespace {
 
@@ -60,6 +61,39 @@ void BM_InsertRecord(benchmark::State &state)
     db.rollback();
 }
 BENCHMARK(BM_InsertRecord)->Arg(100)->Arg(10000)->Arg(100000);
+
+// The same insert recorded as an undo step and committed on its own, as the
+// record dialog saves; compare with BM_InsertRecordPlain for the cost of the
+// step.
+void insertCommitted(benchmark::State &state, bool recorded)
+{
+    fillBook(int(state.range(0)));
+    Database store;
+    int i = 0;
+    for (auto _ : state) {
+        if (recorded) {
+            UndoStep step(QStringLiteral("New record in Cash"));
+            store.insert(QStringLiteral("Cash"), 0, record(i++, QStringLiteral("Cash"), -1));
+            benchmark::DoNotOptimize(step.commit());
+        } else {
+            SqlTransaction transaction;
+            store.insert(QStringLiteral("Cash"), 0, record(i++, QStringLiteral("Cash"), -1));
+            benchmark::DoNotOptimize(transaction.commit());
+        }
+    }
+}
+
+void BM_InsertRecordPlain(benchmark::State &state)
+{
+    insertCommitted(state, false);
+}
+BENCHMARK(BM_InsertRecordPlain)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_InsertRecordWithUndoStep(benchmark::State &state)
+{
+    insertCommitted(state, true);
+}
+BENCHMARK(BM_InsertRecordWithUndoStep)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The balance of an account: one pass over its rows.
 void BM_ReadBalance(benchmark::State &state)
