@@ -61,12 +61,16 @@ bool historyTable(bool *present)
     return query.value(0).toString() == QLatin1String(createHistorySql);
 }
 
-bool run(const QString &sql, QString *problem)
+bool run(const QString &sql, QString *problem, bool *busy = nullptr)
 {
     QSqlQuery query;
     if (query.exec(sql))
         return true;
     *problem = query.lastError().text();
+    // SQLITE_BUSY, SQLITE_LOCKED: the statement may well run later.
+    const QString code = query.lastError().nativeErrorCode();
+    if (busy)
+        *busy = code == QLatin1String("5") || code == QLatin1String("6");
     return false;
 }
 
@@ -274,8 +278,12 @@ UndoHistory::Result UndoHistory::apply(bool undoing)
             return Result::Failed;
         bool ok = true;
         for (const QString &sql : std::as_const(before)) {
-            if (ok && !run(sql, &problem))
+            bool busy = false;
+            if (ok && !run(sql, &problem, &busy)) {
+                // A table of that name made meanwhile: a conflict too.
                 ok = false;
+                conflict = !busy;
+            }
         }
         if (ok && !changes.isEmpty()) {
             QByteArray applied = changes;
@@ -304,11 +312,12 @@ UndoHistory::Result UndoHistory::apply(bool undoing)
             }
         }
         for (const QString &sql : std::as_const(after)) {
-            if (ok && !run(sql, &problem)) {
-                // A structure statement that no longer fits the book (an
-                // account table of that name made meanwhile) is a conflict.
+            bool busy = false;
+            if (ok && !run(sql, &problem, &busy)) {
+                // A structure statement that no longer fits the book (the
+                // table gone or renamed meanwhile) is a conflict.
                 ok = false;
-                conflict = true;
+                conflict = !busy;
             }
         }
         if (ok)

@@ -166,6 +166,7 @@ private slots:
     void newChangeDropsRedo();
     void capDropsOldest();
     void conflictRefusesCleanly();
+    void structureConflictOnRedo();
     void menuFollowsHistory();
     void historyUndoesBackToChosenStep();
     void accountOfHistoryNameKeepsBookUsable();
@@ -528,6 +529,32 @@ void TestUndo::conflictRefusesCleanly()
     QCOMPARE(UndoHistory::steps().size(), 0);
     QVERIFY(!w.actionUndo->isEnabled());
     QCOMPARE(w.actionUndo->text(), QStringLiteral("Undo"));
+}
+
+// A new account undone, then an account of the same name made outside the
+// history: its redo would meet that table, so nothing is applied.
+void TestUndo::structureConflictOnRedo()
+{
+    TestBook book;
+    seedBook();
+    {
+        UndoStep step(QStringLiteral("New account Savings"));
+        QVERIFY(addAccount(QStringLiteral("Savings"), 0));
+        QVERIFY(step.commit());
+    }
+    const QStringList made = snapshot();
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Savings'")).toInt(), 0);
+    QCOMPARE(UndoHistory::redo(), UndoHistory::Result::Done);
+    QCOMPARE(snapshot(), made);
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+
+    QVERIFY(addAccount(QStringLiteral("Savings"), 1));
+    const QStringList before = snapshot();
+    QCOMPARE(UndoHistory::redo(), UndoHistory::Result::Conflict);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(UndoHistory::redoLabel(), QString());
+    QCOMPARE(UndoHistory::steps().size(), 0);
 }
 
 void TestUndo::menuFollowsHistory()
