@@ -15,6 +15,12 @@ void MainWindow::on_pBtn_statics_clicked()
         return;
     }
     const QStringList accounts = chooser.strSqlExec();
+    statisticsAccounts = accounts;
+    showPeriodStatistics(accounts);
+}
+
+void MainWindow::showPeriodStatistics(const QStringList &accounts)
+{
     switch (staticsMode) {
     case 1:
         byquarterstatics(accounts);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -103,6 +105,18 @@ void MainWindow::showBookAfterUndo()
         showaccprop();
     }
     showBalanceHeader();
+    // Reports on screen are computed again from the book as it now is.
+    if (!tBrowser_summarizing->document()->isEmpty())
+        showstatistics();
+    if (!tBrowse_annual->document()->isEmpty() && !statisticsAccounts.isEmpty()) {
+        QStringList accounts;
+        for (const QString &account : std::as_const(statisticsAccounts)) {
+            if (dataBase.accpropIsexist(account))
+                accounts << account;
+        }
+        statisticsAccounts = accounts;
+        showPeriodStatistics(accounts);
+    }
     updateUndoActions();
 }
 

@@ -179,6 +179,9 @@ public:
     void undoBackTo(int stepId);
     // Texts and states of Undo and Redo after the history changed.
     void updateUndoActions();
+    // The accounts of the statistics shown, computed again after an undo.
+    QStringList statisticsAccounts;
+    void showPeriodStatistics(const QStringList &accounts);
 
 private:
     // The import under way (doImport), read by process_line.

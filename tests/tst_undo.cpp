@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -575,14 +576,20 @@ void TestUndo::menuFollowsHistory()
     QCOMPARE(w.actionUndo->text(), QStringLiteral("Undo"));
 
     show(w, QStringLiteral("Cash"));
+    w.showstatistics();
+    const QString sheet = w.tBrowser_summarizing->toPlainText();
     QVERIFY(selectRecord(w, 1));
     MsgBox::queueAnswer(QMessageBox::Yes);
     w.on_pBtn_delete_clicked();
+    w.showstatistics();
+    QVERIFY(w.tBrowser_summarizing->toPlainText() != sheet);
     QCOMPARE(w.actionUndo->text(), QStringLiteral("Undo Delete record in Cash"));
     QVERIFY(w.actionUndo->isEnabled());
     const int rows = w.modelBill.rowCount();
     w.actionUndo->trigger();
     QCOMPARE(w.modelBill.rowCount(), rows + 1);
+    // The balance sheet on screen is the book's again.
+    QCOMPARE(w.tBrowser_summarizing->toPlainText(), sheet);
     QCOMPARE(w.actionRedo->text(), QStringLiteral("Redo Delete record in Cash"));
     QVERIFY(!w.actionUndo->isEnabled());
     QCOMPARE(w.lEdit_accBalances->text(),
