@@ -1846,7 +1846,7 @@ Die Kontosalden konnten nicht aktualisiert werden!
     </message>
     <message>
         <source>Failed to add record</source>
-        <translation>Buchung konnte nicht hinzugefügt werden</translation>
+        <translation>Es wurde keine Buchung hinzugefügt</translation>
     </message>
     <message>
         <source>Transfer success ...</source>

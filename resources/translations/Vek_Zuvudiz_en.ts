@@ -2172,7 +2172,7 @@ Delete this bank?</translation>
     </message>
     <message>
         <source>Failed to add record</source>
-        <translation>The record could not be added</translation>
+        <translation>No record was added</translation>
     </message>
     <message>
         <source>Transfer success ...</source>

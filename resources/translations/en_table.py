@@ -282,7 +282,7 @@ EN = {
     ('MainWindow', '\nTo confirm the deletion of the personnel records?'): '\nDelete this person?',
     ('MainWindow', '\nTo confirm the deletion of the Bank records?'): '\nDelete this bank?',
     ('MainWindow', 'Add a record success'): 'Record added',
-    ('MainWindow', 'Failed to add record'): 'The record could not be added',
+    ('MainWindow', 'Failed to add record'): 'No record was added',
     ('MainWindow', 'Transfer success ...'): 'Transfer done ...',
     ('MainWindow', 'Transfer Out Acc.  does not exist ...'): 'The source account does not exist ...',
     ('MainWindow', 'Transfer In Acc. does not exist ...'): 'The target account does not exist ...',
