@@ -4102,7 +4102,7 @@ A person with this name already exists</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your bank card or passbook is a direct relationship with the banks,Therefore, we need to establish with your bank card or passbook corresponding bank information.Now the system must fill in the correct information of banking institutions,Of course, this information can be modify.In the future to add and modify bank information,In the &lt;u&gt;structure ---&amp;gt; Organization&lt;/u&gt; panels to operate.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Note that bank name can be the same name, but the bank address must be unique, the bank address of the equivalent Branch.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Your bank cards and passbooks belong to banks, so the book needs the details of your bank. Enter them correctly now; they can be changed later, and more banks added, under &lt;u&gt;Structure &amp;gt; Bank&lt;/u&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Several banks may share a name, but each bank address must be unique: the address stands for the branch.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Your bank cards and passbooks belong to banks, so the book can keep the details of your bank. This page is optional: leave it empty if you have no bank account. Details can be changed later, and more banks added, under &lt;u&gt;Structure &amp;gt; Bank&lt;/u&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Several banks may share a name, but each bank address must be unique: the address stands for the branch.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Bank Name</source>

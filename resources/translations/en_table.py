@@ -462,7 +462,7 @@ EN = {
     ('zuvudizWizard', 'Organization Profile'): 'Bank',
     ('zuvudizWizard', 'Create your profile information of local banking institutions'): 'Enter the details of your bank',
     ('zuvudizWizard', '<p>Your bank card or passbook is a direct relationship with the banks,Therefore, we need to establish with your bank card or passbook corresponding bank information.Now the system must fill in the correct information of banking institutions,Of course, this information can be modify.In the future to add and modify bank information,In the <u>structure ---&gt; Organization</u> panels to operate.</p><p><b>Note that bank name can be the same name, but the bank address must be unique, the bank address of the equivalent Branch.</b></p>'):
-        '<p>Your bank cards and passbooks belong to banks, so the book needs the details of your bank. Enter them correctly now; they can be changed later, and more banks added, under <u>Structure &gt; Bank</u>.</p><p><b>Several banks may share a name, but each bank address must be unique: the address stands for the branch.</b></p>',
+        '<p>Your bank cards and passbooks belong to banks, so the book can keep the details of your bank. This page is optional: leave it empty if you have no bank account. Details can be changed later, and more banks added, under <u>Structure &gt; Bank</u>.</p><p><b>Several banks may share a name, but each bank address must be unique: the address stands for the branch.</b></p>',
     ('zuvudizWizard', 'Unknow'): 'Unknown',
     ('zuvudizWizard', 'Citibank. N.A.. Shanghai Branch'): 'Citibank N.A., Shanghai Branch',
     ('zuvudizWizard', "To create this year's cash flow statement"): "Create this year's cash account",
