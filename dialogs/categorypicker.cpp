@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QIdentityProxyModel>
 #include <QLineEdit>
 
@@ -77,6 +78,9 @@ CategoryPicker::CategoryPicker(QComboBox *combo)
     names->setCompletionMode(QCompleter::PopupCompletion);
     names->setModelSorting(QCompleter::UnsortedModel);
     box->setCompleter(names);
+    // A name typed whole is taken on leaving the field, so that the fields
+    // that depend on the category follow at once.
+    box->installEventFilter(this);
     // Connected after the combo's own handler, which may pick an entry by
     // its text: two entries can have the same text, the row is exact.
     connect(names, qOverload<const QModelIndex &>(&QCompleter::activated), this, [this](const QModelIndex &index) {
@@ -85,6 +89,14 @@ CategoryPicker::CategoryPicker(QComboBox *combo)
         if (row.isValid())
             box->setCurrentIndex(row.row());
     });
+}
+
+bool CategoryPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == box && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        settle();
+    return QObject::eventFilter(watched, event);
 }
 
 QString CategoryPicker::plainName(const QString &entry)

@@ -35,6 +35,9 @@ public:
 
     QCompleter *completer() const { return names; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QComboBox *box;
     QCompleter *names;

@@ -468,6 +468,17 @@ void TestRecordForm::categoryTypedByName()
         QVERIFY(dialog.isVisible()); // taking the completion does not save
         QCOMPARE(categories->currentData().toInt(), id);
         QCOMPARE(categories->currentText(), categories->itemText(categories->currentIndex()));
+    } else {
+        // Leaving the field (Tab, in the list of names when it is open)
+        // takes a name typed whole; any other text stays as typed, for the
+        // check on saving.
+        QAbstractItemView *popup = categories->completer()->popup();
+        QTest::keyClick(popup->isVisible() ? static_cast<QWidget *>(popup) : categories, Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("lEdit_money"));
+        if (id >= 0)
+            QCOMPARE(categories->currentData().toInt(), id);
+        else
+            QCOMPARE(categories->currentText(), typed);
     }
     fillDialog(&dialog, {"lEdit_money=5"});
     // Enter in the category saves.
