@@ -2,7 +2,6 @@
 #include "app/uimainwindow.h"
 #include "app/filterbar.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QSettings>
 #include <QSqlQuery>
@@ -237,5 +236,14 @@ void MainWindow::doAbout()
 
 void MainWindow::doTranslate()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("https://www.vekplan.org/translate/")));
+    // Said here rather than on a web page: no browser or network is needed.
+    MsgBox::information(
+        this, tr("Translate it"),
+        tr("The program's texts are translated in the folder resources/translations/ of its source code, one "
+           "file for each language, such as Vek_Zuvudiz_de.ts for German.\n\n"
+           "To improve a translation, open its file in Qt Linguist, correct or complete the texts and save the "
+           "file. To add a language, copy Vek_Zuvudiz_en.ts to a file named with the language's code (for "
+           "example Vek_Zuvudiz_fr.ts for French) and translate the texts there.\n\n"
+           "Then send the file to the project's issue tracker, attached to a new issue that names the "
+           "language."));
 }

@@ -7,6 +7,7 @@ void MainWindow::on_pBtn_find_clicked()
 {
     findaccount dialog(this);
     dialog.setWindowTitle(tr("Find"));
+    dialog.setAccount(currentAccount);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString clause = dialog.strSqlExec();

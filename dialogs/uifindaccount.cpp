@@ -51,6 +51,13 @@ void findaccount::initerface()
     cbx_contributive->addItems(personList);
 }
 
+void findaccount::setAccount(const QString &name)
+{
+    const int index = cbx_account->findText(name);
+    if (index >= 0)
+        cbx_account->setCurrentIndex(index);
+}
+
 void findaccount::setMode(int mode, const QString &name)
 {
     lab_currentselect->setText(QStringLiteral("<b><font color =red >%1</b></font>").arg(name));
@@ -281,6 +288,12 @@ QString findaccount::describe() const
 void findaccount::on_pbt_find_clicked()
 {
     if (findMode == 0) {
+        // A record search needs an account: say so instead of closing on nothing.
+        if (selectedType() < 0) {
+            MsgBox::information(this, tr("Find"), tr("\nChoose the account to search in."));
+            cbx_account->setFocus();
+            return;
+        }
         if (selectedType() == 4 && !lE_sharein->text().isEmpty() && !rateValue(lE_sharein->text(), nullptr)) {
             MsgBox::warning(this, tr("Find"), tr("\nThe interest rate must be a number!"));
             lE_sharein->setFocus();

@@ -22,6 +22,8 @@ public:
 
     void initerface();
     void bill();
+    // Starts the search on the account shown in the window.
+    void setAccount(const QString &name);
 
     // The condition text; empty unless a billing search was built.
     QString strSqlExec() const { return condition; }

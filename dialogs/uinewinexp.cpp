@@ -26,6 +26,7 @@ NewInExp::NewInExp(QWidget *parent, const QString &name)
     : QDialog(parent)
 {
     setupUi(this);
+    categoryPicker = new CategoryPicker(cBox_itemOfInExp);
     loadLists();
     cBox_accInExp->addItems(accNames);
     log.debug(tr("category"), entriesOf(cashItems));
@@ -44,6 +45,7 @@ NewInExp::NewInExp(QWidget *parent, const QString &name, int id)
     : QDialog(parent)
 {
     setupUi(this);
+    categoryPicker = new CategoryPicker(cBox_itemOfInExp);
     loadLists();
     cBox_accInExp->addItems(accNames);
     accName = name;

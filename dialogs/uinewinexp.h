@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "dialogs/categorypicker.h"
 #include "dialogs/fieldproblems.h"
 #include "log/logfile.h"
 #include "store/database.h"
@@ -77,6 +78,8 @@ private:
     void selectLoadedCategory(int categoryId, bool categoryIncome);
     // The numbers of the details: optional, but a number when typed.
     void checkNumbers(int layout);
+    // The category: a typed name must name exactly one entry.
+    void checkCategory();
     int confirmStandalone();
     // Writes the record as ownId, with its partner in source when one is
     // named; no transaction of its own.
@@ -130,6 +133,7 @@ private:
     QList<Database::RecordHint> shopHints;
     QList<Database::RecordHint> merchantHints;
     FieldProblems problems;
+    CategoryPicker *categoryPicker = nullptr;
     QString untyped;
 
     // Modify mode: the category entry the record was loaded with and the side

@@ -51,6 +51,19 @@ void NewInExp::checkPartner(const QString &source)
         problems.add(cBox_contributive, tr("\nCapital Source and the current account for the same account!"));
 }
 
+void NewInExp::checkCategory()
+{
+    const CategoryPicker::Typed typed = cBox_itemOfInExp->isEnabled() ? categoryPicker->settle()
+                                                                       : CategoryPicker::Typed::Chosen;
+    const QString text = categoryPicker->typedText();
+    if (typed == CategoryPicker::Typed::Unknown && !text.isEmpty())
+        problems.add(cBox_itemOfInExp, tr("There is no category named \"%1\".").arg(text));
+    else if (typed == CategoryPicker::Typed::Ambiguous)
+        problems.add(cBox_itemOfInExp, tr("Several categories are named \"%1\"; choose one from the list.").arg(text));
+    else if (typed != CategoryPicker::Typed::Chosen || !cBox_itemOfInExp->currentData().isValid())
+        problems.add(cBox_itemOfInExp, tr("\nPlease choose the category of the record."));
+}
+
 bool NewInExp::controlcheck()
 {
     problems.clear();
@@ -64,8 +77,8 @@ bool NewInExp::controlcheck()
     }
     if (cBox_accInExp->currentText().isEmpty())
         problems.add(cBox_accInExp, tr("\nPlease select the account in order to correctly add the transaction record!"));
-    else if (!cBox_itemOfInExp->currentData().isValid())
-        problems.add(cBox_itemOfInExp, tr("\nPlease choose the category of the record."));
+    else
+        checkCategory();
     checkNumbers(layout);
     if (layout != 0 && cBox_contributive->isEnabled())
         checkPartner(cBox_contributive->currentText().trimmed());

@@ -2,6 +2,8 @@
 # `cmake --build build --target update_translations`; every build compiles
 # them into language/ beside the program, where it looks for
 # Vek_Zuvudiz_<language>.qm of the user's languages, else Vek_Zuvudiz_en.qm.
+# After a refresh, resources/translations/fill_en.py restores the English
+# file's seed statements and fills its new entries.
 find_package(Qt6 QUIET COMPONENTS LinguistTools)
 if(Qt6LinguistTools_FOUND)
     file(GLOB VEK_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/translations/*.ts)

@@ -35,6 +35,7 @@ private slots:
     void interestRateComparesNumbers();
     void nonNumericRateIsRefused();
     void otherModesAndNoAccountFindNothing();
+    void findStartsOnTheShownAccount();
     void mainWindowShowsResults();
     void defaultSearchFindsPastRecords();
     void filterBarClears_data();
@@ -415,11 +416,38 @@ void TestFindAccount::otherModesAndNoAccountFindNothing()
         QCOMPARE(dialog.strSqlExec(), QString());
     }
     {
+        // Without an account the search says what is missing and stays open.
         findaccount dialog;
         dialog.lE_findcontext->setText(QStringLiteral("rice"));
         dialog.pbt_find->click();
         QCOMPARE(dialog.strSqlExec(), QString());
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        QCOMPARE(MsgBox::shown().size(), 1);
+        QVERIFY(MsgBox::shown().constFirst().text.contains(QLatin1String("Choose the account to search in.")));
     }
+}
+
+// Find opened over a ledger searches that ledger: typing a word and pressing
+// Find is enough.
+void TestFindAccount::findStartsOnTheShownAccount()
+{
+    addWalletMonth();
+    book->writeConfig();
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Wallet");
+    bool driven = false;
+    QTimer::singleShot(0, [&driven] {
+        auto *dialog = qobject_cast<findaccount *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        driven = true;
+        QCOMPARE(dialog->cbx_account->currentText(), QStringLiteral("Wallet"));
+        dialog->lE_findcontext->setText(QStringLiteral("tea"));
+        dialog->pbt_find->click();
+    });
+    window.on_pBtn_find_clicked();
+    QVERIFY(driven);
+    QCOMPARE(window.modelBill.rowCount(), 1);
 }
 
 void TestFindAccount::mainWindowShowsResults()

@@ -99,6 +99,8 @@ private slots:
     void completionFillsCategoryAndAmount();
     void shopAndMerchantNamesComplete();
     void ctrlEnterChainsRecords();
+    void categoryTypedByName_data();
+    void categoryTypedByName();
     void escapeAsksOnlyWhenTyped_data();
     void escapeAsksOnlyWhenTyped();
     void emptySourceAskedOncePerRun_data();
@@ -411,6 +413,86 @@ void TestRecordForm::ctrlEnterChainsRecords()
     QCOMPARE(dialog.recordsAdded(), 2);
     QCOMPARE(rows(QStringLiteral("Cash")), (QStringList{"2026-10-01 10:20:30|18|0|5|tea",
                                                         "2026-10-01 10:20:50|18|0|7|"}));
+}
+
+void TestRecordForm::categoryTypedByName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen"); // the completion taken; none: saved as typed
+    QTest::addColumn<int>("id");         // -1: nothing saved, the category marked
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("part of a name, other case") << "MEA" << "full meal" << 18 << "";
+    QTest::newRow("shared name, first group") << "wat" << "water (food)" << 0 << "";
+    QTest::newRow("shared name, second group") << "wat" << "water (network)" << 109 << "";
+    QTest::newRow("whole name typed") << "full meal" << "" << 18 << "";
+    QTest::newRow("unknown name") << "zebra" << "" << -1 << "There is no category named \"zebra\".";
+    QTest::newRow("shared name typed") << "water" << "" << -1
+                                       << "Several categories are named \"water\"; choose one from the list.";
+}
+
+// The category is chosen by typing part of its name; the completion taken
+// decides the category, also among categories of the same name.
+void TestRecordForm::categoryTypedByName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(int, id);
+    QFETCH(QString, problem);
+    TestBook book;
+    seedBook();
+    QSqlQuery query;
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO Vek_ItemOfInExp VALUES(109,7,'water',0,'cooling','0',1)")));
+    NewInExp dialog(nullptr, QStringLiteral("Cash"));
+    showDialog(&dialog);
+    auto *categories = widget<QComboBox>(&dialog, "cBox_itemOfInExp");
+    if (id == 0) // the first "water" of the list
+        id = categories->itemData(categories->findText(QStringLiteral("-    water"))).toInt();
+    categories->setFocus();
+    categories->lineEdit()->selectAll();
+    QTest::keyClicks(categories, typed);
+
+    if (!chosen.isEmpty()) {
+        QCompleter *completer = categories->completer();
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QStringList offered;
+        int row = -1;
+        for (int i = 0; i < completer->completionModel()->rowCount(); ++i) {
+            offered << completer->completionModel()->index(i, 0).data().toString();
+            if (offered.last() == chosen)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(offered.join(QLatin1String(", "))));
+        completer->popup()->setCurrentIndex(completer->completionModel()->index(row, 0));
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible()); // taking the completion does not save
+        QCOMPARE(categories->currentData().toInt(), id);
+        QCOMPARE(categories->currentText(), categories->itemText(categories->currentIndex()));
+    } else {
+        // Leaving the field (Tab, in the list of names when it is open)
+        // takes a name typed whole; any other text stays as typed, for the
+        // check on saving.
+        QAbstractItemView *popup = categories->completer()->popup();
+        QTest::keyClick(popup->isVisible() ? static_cast<QWidget *>(popup) : categories, Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("lEdit_money"));
+        if (id >= 0)
+            QCOMPARE(categories->currentData().toInt(), id);
+        else
+            QCOMPARE(categories->currentText(), typed);
+    }
+    fillDialog(&dialog, {"lEdit_money=5"});
+    // Enter in the category saves.
+    categories->setFocus();
+    QTest::keyClick(categories, Qt::Key_Return);
+    if (id < 0) {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(marked(&dialog), QStringList{"cBox_itemOfInExp"});
+        QCOMPARE(categories->property("problem").toString(), problem);
+        QCOMPARE(rows(QStringLiteral("Cash")), QStringList());
+        return;
+    }
+    QCOMPARE(marked(&dialog), QStringList());
+    QCOMPARE(rows(QStringLiteral("Cash")), QStringList{QStringLiteral("%1|%2|0|5|").arg(stamp).arg(id)});
 }
 
 void TestRecordForm::escapeAsksOnlyWhenTyped_data()

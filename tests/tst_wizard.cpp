@@ -1060,10 +1060,13 @@ void TestWizard::helpAddresses_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("url");
-    // Help and Feedback stay inside the program: no browser or network needed.
-    QTest::newRow("help") << "actionHelp" << QString();
-    QTest::newRow("translate") << "actionTranslate_it" << "https://www.vekplan.org/translate/";
-    QTest::newRow("feedback") << "actionFeedback" << QString();
+    QTest::addColumn<QStringList>("said"); // what the box shown says, when one is
+    // Help, Translate and Feedback stay inside the program: no browser or
+    // network needed.
+    QTest::newRow("help") << "actionHelp" << QString() << QStringList();
+    QTest::newRow("translate") << "actionTranslate_it" << QString()
+                               << QStringList{"resources/translations/", "Qt Linguist", "issue tracker"};
+    QTest::newRow("feedback") << "actionFeedback" << QString() << QStringList();
 }
 
 void TestWizard::helpAddresses()
@@ -1076,12 +1079,21 @@ void TestWizard::helpAddresses()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+    const qsizetype boxes = MsgBox::shown().size();
     w.findChild<QAction *>(action)->trigger();
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("mailto");
     QCOMPARE(catcher.urls.size(), url.isEmpty() ? 0 : 1);
     if (!url.isEmpty())
         QCOMPARE(catcher.urls.first().toString(QUrl::RemoveQuery), url);
+    QFETCH(QStringList, said);
+    if (said.isEmpty())
+        return;
+    QCOMPARE(MsgBox::shown().size(), boxes + 1);
+    const QString text = MsgBox::shown().last().text;
+    for (const QString &part : said)
+        QVERIFY2(text.contains(part), qPrintable(part));
+    QVERIFY(!text.contains(QLatin1String("http")));
 }
 
 QTEST_MAIN(TestWizard)

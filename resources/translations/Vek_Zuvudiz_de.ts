@@ -4,10 +4,6 @@
 <context>
     <name>AbountDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan&lt;/font&gt;&lt;/b&gt;</source>
         <translation>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
@@ -20,25 +16,21 @@
         <translation>&lt;b&gt;&lt;font color = #aa0000&gt;Vek Personal Radired Plan  %1&lt;/b&gt;&lt;/font&gt;</translation>
     </message>
     <message>
-        <source>Base on  Qt %3  
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Built on %1 with Qt %2.
 
-Built on    %1
+Copyright (C) 2010-%3 the Vek Personal Radired Plan authors.
 
-Built Version   %2 
-
-Copyright (C) 2010 the Vek Personal Radired Plan authors. All rights reserved.
-
-Vek Personal Radired Plan is a cross-platform internationalization of the personal Radired management software.
+Vek Personal Radired Plan keeps the books of a person or a household: cash, bank and card accounts, income and expenses, loans and reports.
 </source>
-        <translation>Basiert auf  Qt %3  
+        <translation>Erstellt am %1 mit Qt %2.
 
-Erstellt am    %1
+Copyright (C) 2010-%3 die Autoren von Vek Personal Radired Plan.
 
-Version   %2 
-
-Copyright (C) 2010 die Autoren von Vek Personal Radired Plan. Alle Rechte vorbehalten.
-
-Vek Personal Radired Plan ist eine plattformübergreifende, mehrsprachige Software für die persönliche Finanzverwaltung.
+Vek Personal Radired Plan führt die Bücher einer Person oder eines Haushalts: Bargeld-, Bank- und Kartenkonten, Einnahmen und Ausgaben, Darlehen und Berichte.
 </translation>
     </message>
 </context>
@@ -406,6 +398,118 @@ Die neueste Sicherung wiederherstellen, die die Prüfung besteht (Ja), das Buch 
     <message>
         <source>the file can not be read (no permission).</source>
         <translation>die Datei kann nicht gelesen werden (keine Berechtigung).</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check:
+%2
+
+Nothing was changed in it. Restore the newest backup that passes the check (Yes), or keep the book open read-only (No)?</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung nicht bestanden:
+%2
+
+Es wurde nichts darin geändert. Die neueste Sicherung wiederherstellen, die die Prüfung besteht (Ja), oder das Buch schreibgeschützt geöffnet lassen (Nein)?</translation>
+    </message>
+    <message>
+        <source>Checking the book %1 in the background; changes wait until the check has passed.</source>
+        <translation>Das Buch %1 wird im Hintergrund geprüft; Änderungen warten, bis die Prüfung bestanden ist.</translation>
+    </message>
+    <message>
+        <source>The book %1 is busy in another program; its check runs again.</source>
+        <translation>Das Buch %1 ist in einem anderen Programm beschäftigt; die Prüfung läuft erneut.</translation>
+    </message>
+    <message>
+        <source>The book %1 passed the integrity check.</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung bestanden.</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check: %2</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung nicht bestanden: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check; nothing is written to it.</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung nicht bestanden; es wird nichts hineingeschrieben.</translation>
+    </message>
+    <message>
+        <source>The book is still being checked; the change follows when the check has passed...</source>
+        <translation>Das Buch wird noch geprüft; die Änderung folgt, sobald die Prüfung bestanden ist...</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmByName</name>
+    <message>
+        <source>Type the name of the account, %1, to confirm:</source>
+        <translation>Geben Sie zur Bestätigung den Namen des Kontos ein, %1:</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyConverter</name>
+    <message>
+        <source>Exchange</source>
+        <translation>Umrechnen</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>into</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Currencies:</source>
+        <translation>Währungen:</translation>
+    </message>
+    <message>
+        <source>Exchange Rate:</source>
+        <translation>Wechselkurs:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Betrag:</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umrechnen</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: nothing was entered.</source>
+        <translation>Wechselkurs: Es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: enter a plain number such as 1.085 (digits and a point).</source>
+        <translation>Wechselkurs: Geben Sie eine einfache Zahl wie 1.085 ein (Ziffern und ein Punkt).</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: the rate must be greater than zero.</source>
+        <translation>Wechselkurs: Der Kurs muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: the rate is at most 1,000,000.</source>
+        <translation>Wechselkurs: Der Kurs beträgt höchstens 1.000.000.</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: a rate has at most six decimals.</source>
+        <translation>Wechselkurs: Ein Kurs hat höchstens sechs Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>1 %1 =</source>
+        <translation>1 %1 =</translation>
+    </message>
+    <message>
+        <source>Units of %1 for one unit of %2</source>
+        <translation>Einheiten %1 für eine Einheit %2</translation>
+    </message>
+    <message>
+        <source>Choose two different currencies.</source>
+        <translation>Wählen Sie zwei verschiedene Währungen.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
     </message>
 </context>
 <context>
@@ -800,12 +904,137 @@ SQLite&apos;s reason: %1</source>
         <translation>
 Grund laut SQLite: %1</translation>
     </message>
+    <message>
+        <source>read earlier record texts error: %1</source>
+        <translation>Fehler beim Lesen früherer Buchungstexte: %1</translation>
+    </message>
+    <message>
+        <source>search sums error:%1</source>
+        <translation>Fehler bei den Suchsummen:%1</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackBox</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <source>Problems and suggestions are welcome on the project&apos;s issue tracker.
+
+Please say what you did, what you expected and what happened instead, and attach the diagnostic log, which names each step that failed:
+%1
+
+The log may hold account names and amounts: read it before you send it.</source>
+        <translation>Probleme und Vorschläge sind im Issue-Tracker des Projekts willkommen.
+
+Bitte schreiben Sie, was Sie getan haben, was Sie erwartet haben und was stattdessen geschah, und hängen Sie das Diagnoseprotokoll an, das jeden fehlgeschlagenen Schritt nennt:
+%1
+
+Das Protokoll kann Kontonamen und Beträge enthalten: Lesen Sie es, bevor Sie es senden.</translation>
+    </message>
+    <message>
+        <source>Copy Version and Log Path</source>
+        <translation>Version und Protokollpfad kopieren</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Version: %1
+Qt: %2
+Log: %3
+</source>
+        <translation>Version: %1
+Qt: %2
+Protokoll: %3
+</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>FieldCheck</name>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+%1: enter a number such as %2.</source>
+        <translation>
+%1: Geben Sie eine Zahl wie %2 ein.</translation>
+    </message>
+    <message>
+        <source>
+%1: enter a number such as %2 or %3.</source>
+        <translation>
+%1: Geben Sie eine Zahl wie %2 oder %3 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Show All Records</source>
+        <translation>Alle Buchungen zeigen</translation>
+    </message>
+    <message>
+        <source>Show the whole account again (Esc)</source>
+        <translation>Wieder das ganze Konto zeigen (Esc)</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 Buchung</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 Buchungen</translation>
+    </message>
+    <message>
+        <source>Filter on: %1 of %2 found; income %3, expense %4</source>
+        <translation>Filter aktiv: %1 in %2 gefunden; Einnahmen %3, Ausgaben %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>The user guide could not be read.</source>
+        <translation>Das Benutzerhandbuch konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>„%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Treffer %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1318,10 +1547,6 @@ Für dieses Jahr gibt es noch kein Bargeldkonto, das Programm legt das Bargeldko
         <translation>Das Bargeldkonto %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>mailto:feedback@vekplan.org?subject=Questions or suggestions&amp;body=Feedback questions or suggestions, thank you for your support!</source>
-        <translation>mailto:feedback@vekplan.org?subject=Fragen oder Anregungen&amp;body=Ihre Fragen oder Anregungen. Vielen Dank für Ihre Unterstützung!</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Über</translation>
     </message>
@@ -1621,7 +1846,7 @@ Die Kontosalden konnten nicht aktualisiert werden!
     </message>
     <message>
         <source>Failed to add record</source>
-        <translation>Buchung konnte nicht hinzugefügt werden</translation>
+        <translation>Es wurde keine Buchung hinzugefügt</translation>
     </message>
     <message>
         <source>Transfer success ...</source>
@@ -1710,10 +1935,6 @@ Damit werden alle Buchungen des Kontos [</translation>
     <message>
         <source>Empty record operation to give up ...</source>
         <translation>Leeren abgebrochen ...</translation>
-    </message>
-    <message>
-        <source>Abnormal! !</source>
-        <translation>Unerwarteter Fehler! !</translation>
     </message>
     <message>
         <source>Account balances be adjusted ...</source>
@@ -2135,18 +2356,10 @@ Speichern Sie die Datei als UTF-8-Text und importieren Sie sie erneut.</translat
         <translation>Aus Sicherung wiederherstellen...</translation>
     </message>
     <message>
-        <source>The book %1 passed the integrity check.</source>
-        <translation>Das Buch %1 hat die Integritätsprüfung bestanden.</translation>
-    </message>
-    <message>
         <source>The book %1 did not pass the integrity check:
 %2</source>
         <translation>Das Buch %1 hat die Integritätsprüfung nicht bestanden:
 %2</translation>
-    </message>
-    <message>
-        <source>The backup %1 was restored; the book as it was is in %2.</source>
-        <translation>Die Sicherung %1 wurde wiederhergestellt; das Buch, wie es vorher war, liegt in %2.</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
@@ -2161,6 +2374,54 @@ Die Überweisung konnte nicht gespeichert werden; das Buch ist unverändert.</tr
     <message>
         <source>The book %1 can not be reached, it was not opened</source>
         <translation>Das Buch %1 ist nicht erreichbar, es wurde nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>The book %1 could not be opened again read-only.</source>
+        <translation>Das Buch %1 konnte nicht erneut schreibgeschützt geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The book %1 passed the integrity check: every page and index is sound, no foreign key is broken, and it holds %2 records.</source>
+        <translation>Das Buch %1 hat die Integritätsprüfung bestanden: Alle Seiten und Indizes sind in Ordnung, kein Fremdschlüssel ist verletzt, und es enthält %2 Buchungen.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored. %1</source>
+        <translation>Es wurde nichts wiederhergestellt. %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored; the book as it was is kept as %2 beside it.</source>
+        <translation>Die Sicherung %1 wurde wiederhergestellt; das Buch im vorherigen Zustand liegt als %2 daneben.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Open Book</source>
+        <translation>Buch öffnen</translation>
+    </message>
+    <message>
+        <source>Book files (*.cpd)</source>
+        <translation>Buchdateien (*.cpd)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The book %1 is open already.</source>
+        <translation>Das Buch %1 ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>No book is open: create one with File &gt; New or open one with File &gt; Open.</source>
+        <translation>Kein Buch ist geöffnet: Legen Sie mit Datei &gt; Neu eines an oder öffnen Sie eines mit Datei &gt; Öffnen.</translation>
     </message>
 </context>
 <context>
@@ -2205,10 +2466,6 @@ Die Überweisung konnte nicht gespeichert werden; das Buch ist unverändert.</tr
     <message>
         <source>Date</source>
         <translation>Datum</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd HH:mm:ss</source>
-        <translation>yyyy-MM-dd HH:mm:ss</translation>
     </message>
     <message>
         <source>Account</source>
@@ -2445,68 +2702,6 @@ The amount is empty!</source>
 Der Betrag ist leer!</translation>
     </message>
     <message>
-        <source>
-The Personnel is empty!</source>
-        <translation>
-Es ist keine Person angegeben!</translation>
-    </message>
-    <message>
-        <source>
-The Unit  is empty!</source>
-        <translation>
-Die Einheit ist leer!</translation>
-    </message>
-    <message>
-        <source>The Service Charge is empty!</source>
-        <translation>Die Gebühr ist leer!</translation>
-    </message>
-    <message>
-        <source>The Interest Rate is empty!</source>
-        <translation>Der Zinssatz ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The Item name is empty!</source>
-        <translation>
-Die Bezeichnung ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The Trade Code is empty!</source>
-        <translation>
-Der Buchungsschlüssel ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The Receiving Bank is empty!</source>
-        <translation>
-Die Empfängerbank ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The Purpose is empty!</source>
-        <translation>
-Der Zweck ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The HostIndex is empty!</source>
-        <translation>
-Der Host-Index ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The Shop Name is empty!</source>
-        <translation>
-Der Name des Geschäfts ist leer!</translation>
-    </message>
-    <message>
-        <source>
-The MerchantName is empty!</source>
-        <translation>
-Der Händlername ist leer!</translation>
-    </message>
-    <message>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -2595,6 +2790,36 @@ Der Kartenbeleg konnte nicht gespeichert werden, daher wurde auch die Buchung ni
 Please choose the category of the record.</source>
         <translation>
 Bitte wählen Sie die Kategorie der Buchung.</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Saves the record and starts the next one (Ctrl+Enter)</source>
+        <translation>Speichert die Buchung und beginnt die nächste (Strg+Eingabe)</translation>
+    </message>
+    <message>
+        <source>Saves the record and closes the window (Enter)</source>
+        <translation>Speichert die Buchung und schließt das Fenster (Eingabe)</translation>
+    </message>
+    <message>
+        <source>
+Discard what was typed for this record?</source>
+        <translation>
+Das für diese Buchung Eingegebene verwerfen?</translation>
+    </message>
+    <message>
+        <source>There is no account named &quot;%1&quot;.</source>
+        <translation>Es gibt kein Konto namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Enter the date, for example %1 or %2.</source>
+        <translation>Geben Sie das Datum ein, zum Beispiel %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nicht mehr fragen</translation>
     </message>
 </context>
 <context>
@@ -3016,10 +3241,6 @@ Der Betrag ist leer!</translation>
         <translation>Der Anfangsbestand ist leer</translation>
     </message>
     <message>
-        <source>Operator is empty</source>
-        <translation>Der Bearbeiter ist leer</translation>
-    </message>
-    <message>
         <source>Trade Code is empty</source>
         <translation>Der Buchungsschlüssel ist leer</translation>
     </message>
@@ -3038,6 +3259,13 @@ Choose another source of funds, or none.</source>
         <translation>
 Ein Soll-und-Haben-Konto kann nicht die Geldquelle eines neuen Kontos sein.
 Wählen Sie eine andere Geldquelle oder keine.</translation>
+    </message>
+</context>
+<context>
+    <name>custommodelmenu</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3187,6 +3415,10 @@ Der Zinssatz muss eine Zahl sein!</translation>
     <message>
         <source>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Difference as receipts and payments&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;span style=&quot; font-size:10pt; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Die Differenz wird als Einnahme oder Ausgabe gebucht&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>Alle Daten</translation>
     </message>
 </context>
 <context>
@@ -3390,7 +3622,7 @@ Eine Person mit diesem Namen existiert bereits</translation>
     <name>zuvudizWizard</name>
     <message>
         <source>Financial Plan Wizard</source>
-        <translation>Assistent für den Finanzplan</translation>
+        <translation>Assistent für das Haushaltsbuch</translation>
     </message>
     <message>
         <source>Introduction</source>
@@ -3469,32 +3701,16 @@ Eine Person mit diesem Namen existiert bereits</translation>
         <translation>Bankname</translation>
     </message>
     <message>
-        <source>Citi Bank</source>
-        <translation>Citi Bank</translation>
-    </message>
-    <message>
         <source>Telephone</source>
         <translation>Telefon</translation>
-    </message>
-    <message>
-        <source> (8621) 28966000</source>
-        <translation> (8621) 28966000</translation>
     </message>
     <message>
         <source>Contact</source>
         <translation>Ansprechpartner</translation>
     </message>
     <message>
-        <source>Unknow</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
         <source>Bank Address</source>
         <translation>Bankanschrift</translation>
-    </message>
-    <message>
-        <source>Citibank. N.A.. Shanghai Branch</source>
-        <translation>Citibank N.A., Filiale Shanghai</translation>
     </message>
     <message>
         <source>Cash Account</source>
@@ -3555,10 +3771,6 @@ You must specify an existing books!</source>
 Sie müssen ein vorhandenes Haushaltsbuch angeben!</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Dear user!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;System does not detect the available data,May be the first time to run Vek Financial Plan Or is the configuration file is corrupted! &lt;span style=&quot;font-weight:600;&quot;&gt;Missing Book of accounts the correct path.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now you will create the Book of accounts, or open the Book of accounts that already exists...&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Willkommen!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Programm hat keine verwendbaren Daten gefunden. Vielleicht starten Sie Vek Financial Plan zum ersten Mal, oder die Konfigurationsdatei ist beschädigt! &lt;span style=&quot;font-weight:600;&quot;&gt;Der Pfad zum Haushaltsbuch fehlt.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Legen Sie jetzt ein neues Haushaltsbuch an oder öffnen Sie ein vorhandenes...&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Must&lt;/b&gt;</source>
         <translation>&lt;b&gt;Pflichtfeld&lt;/b&gt;</translation>
     </message>
@@ -3569,6 +3781,74 @@ Sie müssen ein vorhandenes Haushaltsbuch angeben!</translation>
     <message>
         <source>&lt;p&gt;System needs to prepare &lt;b&gt;cash flow statement&lt;/b&gt;.The cash flow statement is to show a certain period of time (generally based on years) of the Financial Action.This need to create a cash-books, a daily record of cash receipts and payments.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Daily bookkeeping for you, it may be a tough challenge, Oh!&lt;/span&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;Das Programm legt eine &lt;b&gt;Geldflussrechnung&lt;/b&gt; an. Sie zeigt die Geldbewegungen eines bestimmten Zeitraums (in der Regel eines Jahres). Dazu wird ein Kassenbuch angelegt, in dem Sie täglich Ihre Bareinnahmen und Barausgaben erfassen.&lt;/p&gt;&lt;p&gt;&lt;span style=&quot;font-weight:600;&quot;&gt;Tägliche Buchführung kann eine echte Herausforderung sein!&lt;/span&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Welcome!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is the first start of the program on this computer, so there is no book of accounts yet.&lt;/p&gt;&lt;p&gt;A book of accounts is one file that keeps your accounts and their records. Create a new book now, or open a book that you already have. You can also press Cancel and do this later from the File menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Willkommen!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Das Programm wird auf diesem Computer zum ersten Mal gestartet, daher gibt es noch kein Haushaltsbuch.&lt;/p&gt;&lt;p&gt;Ein Haushaltsbuch ist eine Datei, die Ihre Konten und deren Buchungen enthält. Legen Sie jetzt ein neues Buch an oder öffnen Sie ein vorhandenes. Sie können auch Abbrechen drücken und dies später über das Menü Datei erledigen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The book of accounts used last time could not be opened.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Open another book of accounts, or create a new one. You can also press Cancel and do this later from the File menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Das zuletzt verwendete Haushaltsbuch konnte nicht geöffnet werden.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Öffnen Sie ein anderes Haushaltsbuch oder legen Sie ein neues an. Sie können auch Abbrechen drücken und dies später über das Menü Datei erledigen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Create a new book of accounts, or open one that you already have.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Legen Sie ein neues Haushaltsbuch an oder öffnen Sie ein vorhandenes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Example: Ann Miller</source>
+        <translation>Beispiel: Anna Müller</translation>
+    </message>
+    <message>
+        <source>Example: Ben Miller</source>
+        <translation>Beispiel: Ben Müller</translation>
+    </message>
+    <message>
+        <source>Example: Chris Baker</source>
+        <translation>Beispiel: Chris Becker</translation>
+    </message>
+    <message>
+        <source>Example: Riverside Savings Bank</source>
+        <translation>Beispiel: Sparkasse am Fluss</translation>
+    </message>
+    <message>
+        <source>Example: 0123 456789</source>
+        <translation>Beispiel: 0123 456789</translation>
+    </message>
+    <message>
+        <source>Example: Customer service</source>
+        <translation>Beispiel: Kundenservice</translation>
+    </message>
+    <message>
+        <source>Example: Main Street branch</source>
+        <translation>Beispiel: Filiale Hauptstraße</translation>
+    </message>
+    <message>
+        <source>Name the file of the new book, or choose it with the button beside the field.</source>
+        <translation>Benennen Sie die Datei des neuen Buchs oder wählen Sie sie mit der Schaltfläche neben dem Feld.</translation>
+    </message>
+    <message>
+        <source>Choose the book to open with the button beside the field.</source>
+        <translation>Wählen Sie das zu öffnende Buch mit der Schaltfläche neben dem Feld.</translation>
+    </message>
+    <message>
+        <source>Your name is needed: it becomes the first person of the book.</source>
+        <translation>Ihr Name wird benötigt: Er wird die erste Person des Buchs.</translation>
+    </message>
+    <message>
+        <source>Give the bank&apos;s name, or leave all bank fields empty.</source>
+        <translation>Geben Sie den Namen der Bank an oder lassen Sie alle Bankfelder leer.</translation>
+    </message>
+    <message>
+        <source>The year needs four digits, for example %1.</source>
+        <translation>Das Jahr braucht vier Ziffern, zum Beispiel %1.</translation>
     </message>
 </context>
 </TS>

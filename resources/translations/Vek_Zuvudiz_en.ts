@@ -399,6 +399,118 @@ Restore the newest backup that passes the check (Yes), open the book read-only (
         <source>There is no backup of %1 that passes the check.</source>
         <translation>There is no backup of %1 that passes the check.</translation>
     </message>
+    <message>
+        <source>The book %1 did not pass the integrity check:
+%2
+
+Nothing was changed in it. Restore the newest backup that passes the check (Yes), or keep the book open read-only (No)?</source>
+        <translation>The book %1 did not pass the integrity check:
+%2
+
+Nothing was changed in it. Restore the newest backup that passes the check (Yes), or keep the book open read-only (No)?</translation>
+    </message>
+    <message>
+        <source>Checking the book %1 in the background; changes wait until the check has passed.</source>
+        <translation>Checking the book %1 in the background; changes wait until the check has passed.</translation>
+    </message>
+    <message>
+        <source>The book %1 is busy in another program; its check runs again.</source>
+        <translation>The book %1 is busy in another program; its check runs again.</translation>
+    </message>
+    <message>
+        <source>The book %1 passed the integrity check.</source>
+        <translation>The book %1 passed the integrity check.</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check: %2</source>
+        <translation>The book %1 did not pass the integrity check: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 did not pass the integrity check; nothing is written to it.</source>
+        <translation>The book %1 did not pass the integrity check; nothing is written to it.</translation>
+    </message>
+    <message>
+        <source>The book is still being checked; the change follows when the check has passed...</source>
+        <translation>The book is still being checked; the change follows when the check has passed...</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmByName</name>
+    <message>
+        <source>Type the name of the account, %1, to confirm:</source>
+        <translation>Type the name of the account, %1, to confirm:</translation>
+    </message>
+</context>
+<context>
+    <name>CurrencyConverter</name>
+    <message>
+        <source>Exchange</source>
+        <translation>Exchange</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <source>into</source>
+        <translation>into</translation>
+    </message>
+    <message>
+        <source>Currencies:</source>
+        <translation>Currencies:</translation>
+    </message>
+    <message>
+        <source>Exchange Rate:</source>
+        <translation>Exchange Rate:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: nothing was entered.</source>
+        <translation>Exchange Rate: nothing was entered.</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: enter a plain number such as 1.085 (digits and a point).</source>
+        <translation>Exchange Rate: enter a plain number such as 1.085 (digits and a point).</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: the rate must be greater than zero.</source>
+        <translation>Exchange Rate: the rate must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: the rate is at most 1,000,000.</source>
+        <translation>Exchange Rate: the rate is at most 1,000,000.</translation>
+    </message>
+    <message>
+        <source>Exchange Rate: a rate has at most six decimals.</source>
+        <translation>Exchange Rate: a rate has at most six decimals.</translation>
+    </message>
+    <message>
+        <source>1 %1 =</source>
+        <translation>1 %1 =</translation>
+    </message>
+    <message>
+        <source>Units of %1 for one unit of %2</source>
+        <translation>Units of %1 for one unit of %2</translation>
+    </message>
+    <message>
+        <source>Choose two different currencies.</source>
+        <translation>Choose two different currencies.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -792,12 +904,137 @@ SQLite&apos;s reason: %1</translation>
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <source>read earlier record texts error: %1</source>
+        <translation>read earlier record texts error: %1</translation>
+    </message>
+    <message>
+        <source>search sums error:%1</source>
+        <translation>search sums error:%1</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackBox</name>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Problems and suggestions are welcome on the project&apos;s issue tracker.
+
+Please say what you did, what you expected and what happened instead, and attach the diagnostic log, which names each step that failed:
+%1
+
+The log may hold account names and amounts: read it before you send it.</source>
+        <translation>Problems and suggestions are welcome on the project&apos;s issue tracker.
+
+Please say what you did, what you expected and what happened instead, and attach the diagnostic log, which names each step that failed:
+%1
+
+The log may hold account names and amounts: read it before you send it.</translation>
+    </message>
+    <message>
+        <source>Copy Version and Log Path</source>
+        <translation>Copy Version and Log Path</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Version: %1
+Qt: %2
+Log: %3
+</source>
+        <translation>Version: %1
+Qt: %2
+Log: %3
+</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>FieldCheck</name>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+%1: enter a number such as %2.</source>
+        <translation>
+%1: enter a number such as %2.</translation>
+    </message>
+    <message>
+        <source>
+%1: enter a number such as %2 or %3.</source>
+        <translation>
+%1: enter a number such as %2 or %3.</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message>
+        <source>Show All Records</source>
+        <translation>Show All Records</translation>
+    </message>
+    <message>
+        <source>Show the whole account again (Esc)</source>
+        <translation>Show the whole account again (Esc)</translation>
+    </message>
+    <message>
+        <source>1 record</source>
+        <translation>1 record</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>Filter on: %1 of %2 found; income %3, expense %4</source>
+        <translation>Filter on: %1 of %2 found; income %3, expense %4</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>User Guide</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>Search the guide</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>The user guide could not be read.</source>
+        <translation>The user guide could not be read.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Match %1 of %2</source>
+        <translation>Match %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1516,10 +1753,6 @@ There is no cash account for this year yet; the program will create it now...</t
         <translation>The cash account %1 could not be created</translation>
     </message>
     <message>
-        <source>mailto:feedback@vekplan.org?subject=Questions or suggestions&amp;body=Feedback questions or suggestions, thank you for your support!</source>
-        <translation>mailto:feedback@vekplan.org?subject=Questions or suggestions&amp;body=Your questions or suggestions. Thank you for your support!</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>About</translation>
     </message>
@@ -1770,18 +2003,10 @@ No account was selected, so there are no statistics ...</translation>
         <translation>Restore from Backup...</translation>
     </message>
     <message>
-        <source>The book %1 passed the integrity check.</source>
-        <translation>The book %1 passed the integrity check.</translation>
-    </message>
-    <message>
         <source>The book %1 did not pass the integrity check:
 %2</source>
         <translation>The book %1 did not pass the integrity check:
 %2</translation>
-    </message>
-    <message>
-        <source>The backup %1 was restored; the book as it was is in %2.</source>
-        <translation>The backup %1 was restored; the book as it was is in %2.</translation>
     </message>
     <message>
         <source>Restore from Backup</source>
@@ -1947,7 +2172,7 @@ Delete this bank?</translation>
     </message>
     <message>
         <source>Failed to add record</source>
-        <translation>The record could not be added</translation>
+        <translation>No record was added</translation>
     </message>
     <message>
         <source>Transfer success ...</source>
@@ -2067,10 +2292,6 @@ The records could not be cleared; the account is unchanged.
         <translation>Clearing cancelled ...</translation>
     </message>
     <message>
-        <source>Abnormal! !</source>
-        <translation>Unexpected error!</translation>
-    </message>
-    <message>
         <source>Account balances be adjusted ...</source>
         <translation>The account balance was adjusted ...</translation>
     </message>
@@ -2154,6 +2375,54 @@ The book file has a problem; please report it to the authors!
         <source>Exit the application ...</source>
         <translation>Exiting the program ...</translation>
     </message>
+    <message>
+        <source>The book %1 could not be opened again read-only.</source>
+        <translation>The book %1 could not be opened again read-only.</translation>
+    </message>
+    <message>
+        <source>The book %1 passed the integrity check: every page and index is sound, no foreign key is broken, and it holds %2 records.</source>
+        <translation>The book %1 passed the integrity check: every page and index is sound, no foreign key is broken, and it holds %2 records.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored. %1</source>
+        <translation>Nothing was restored. %1</translation>
+    </message>
+    <message>
+        <source>The backup %1 was restored; the book as it was is kept as %2 beside it.</source>
+        <translation>The backup %1 was restored; the book as it was is kept as %2 beside it.</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Open Recent</translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Clear list</translation>
+    </message>
+    <message>
+        <source>Open Book</source>
+        <translation>Open Book</translation>
+    </message>
+    <message>
+        <source>Book files (*.cpd)</source>
+        <translation>Book files (*.cpd)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>The book %1 is open already.</source>
+        <translation>The book %1 is open already.</translation>
+    </message>
+    <message>
+        <source>No book is open: create one with File &gt; New or open one with File &gt; Open.</source>
+        <translation>No book is open: create one with File &gt; New or open one with File &gt; Open.</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -2197,10 +2466,6 @@ The book file has a problem; please report it to the authors!
     <message>
         <source>Date</source>
         <translation>Date</translation>
-    </message>
-    <message>
-        <source>yyyy-MM-dd HH:mm:ss</source>
-        <translation>yyyy-MM-dd HH:mm:ss</translation>
     </message>
     <message>
         <source>Account</source>
@@ -2428,71 +2693,9 @@ The amount is empty!</translation>
     </message>
     <message>
         <source>
-The Personnel is empty!</source>
-        <translation>
-No person is given!</translation>
-    </message>
-    <message>
-        <source>
-The Unit  is empty!</source>
-        <translation>
-The unit is empty!</translation>
-    </message>
-    <message>
-        <source>The Service Charge is empty!</source>
-        <translation>The service charge is empty!</translation>
-    </message>
-    <message>
-        <source>The Interest Rate is empty!</source>
-        <translation>The interest rate is empty!</translation>
-    </message>
-    <message>
-        <source>
 Please choose the category of the record.</source>
         <translation>
 Please choose the category of the record.</translation>
-    </message>
-    <message>
-        <source>
-The Item name is empty!</source>
-        <translation>
-The item name is empty!</translation>
-    </message>
-    <message>
-        <source>
-The Trade Code is empty!</source>
-        <translation>
-The trade code is empty!</translation>
-    </message>
-    <message>
-        <source>
-The Receiving Bank is empty!</source>
-        <translation>
-The receiving bank is empty!</translation>
-    </message>
-    <message>
-        <source>
-The Purpose is empty!</source>
-        <translation>
-The purpose is empty!</translation>
-    </message>
-    <message>
-        <source>
-The HostIndex is empty!</source>
-        <translation>
-The host index is empty!</translation>
-    </message>
-    <message>
-        <source>
-The Shop Name is empty!</source>
-        <translation>
-The shop name is empty!</translation>
-    </message>
-    <message>
-        <source>
-The MerchantName is empty!</source>
-        <translation>
-The merchant name is empty!</translation>
     </message>
     <message>
         <source>Capital Source</source>
@@ -2587,6 +2790,36 @@ The source of funds is this account itself!</translation>
 Capital Source for the empty is not recommended to continue, whether to continue?</source>
         <translation>
 No source of funds is given, which is not recommended. Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Saves the record and starts the next one (Ctrl+Enter)</source>
+        <translation>Saves the record and starts the next one (Ctrl+Enter)</translation>
+    </message>
+    <message>
+        <source>Saves the record and closes the window (Enter)</source>
+        <translation>Saves the record and closes the window (Enter)</translation>
+    </message>
+    <message>
+        <source>
+Discard what was typed for this record?</source>
+        <translation>
+Discard what was typed for this record?</translation>
+    </message>
+    <message>
+        <source>There is no account named &quot;%1&quot;.</source>
+        <translation>There is no account named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Enter the date, for example %1 or %2.</source>
+        <translation>Enter the date, for example %1 or %2.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Don&apos;t ask again</translation>
     </message>
 </context>
 <context>
@@ -3412,10 +3645,6 @@ The amount is empty!</translation>
         <translation>The initial amount is empty</translation>
     </message>
     <message>
-        <source>Operator is empty</source>
-        <translation>The operator is empty</translation>
-    </message>
-    <message>
         <source>Trade Code is empty</source>
         <translation>The trade code is empty</translation>
     </message>
@@ -3430,6 +3659,13 @@ Choose another source of funds, or none.</source>
         <translation>
 A debit and credit account cannot be the source of funds of a new account.
 Choose another source of funds, or none.</translation>
+    </message>
+</context>
+<context>
+    <name>custommodelmenu</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -3579,6 +3815,10 @@ Choose another source of funds, or none.</translation>
 The interest rate must be a number!</source>
         <translation>
 The interest rate must be a number!</translation>
+    </message>
+    <message>
+        <source>All dates</source>
+        <translation>All dates</translation>
     </message>
 </context>
 <context>
@@ -3789,10 +4029,6 @@ A person with this name already exists</translation>
         <translation>Introduction</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Dear user!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;System does not detect the available data,May be the first time to run Vek Financial Plan Or is the configuration file is corrupted! &lt;span style=&quot;font-weight:600;&quot;&gt;Missing Book of accounts the correct path.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now you will create the Book of accounts, or open the Book of accounts that already exists...&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Welcome!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;No book of accounts was found. This may be the first time you run Vek Personal Radired Plan, or the configuration file may be damaged. &lt;span style=&quot;font-weight:600;&quot;&gt;The path to the book of accounts is missing.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Now create a new book of accounts, or open one that already exists...&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Creating Book of accounts</source>
         <translation>Create a book of accounts</translation>
     </message>
@@ -3866,39 +4102,23 @@ A person with this name already exists</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your bank card or passbook is a direct relationship with the banks,Therefore, we need to establish with your bank card or passbook corresponding bank information.Now the system must fill in the correct information of banking institutions,Of course, this information can be modify.In the future to add and modify bank information,In the &lt;u&gt;structure ---&amp;gt; Organization&lt;/u&gt; panels to operate.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Note that bank name can be the same name, but the bank address must be unique, the bank address of the equivalent Branch.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Your bank cards and passbooks belong to banks, so the book needs the details of your bank. Enter them correctly now; they can be changed later, and more banks added, under &lt;u&gt;Structure &amp;gt; Bank&lt;/u&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Several banks may share a name, but each bank address must be unique: the address stands for the branch.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Your bank cards and passbooks belong to banks, so the book can keep the details of your bank. This page is optional: leave it empty if you have no bank account. Details can be changed later, and more banks added, under &lt;u&gt;Structure &amp;gt; Bank&lt;/u&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Several banks may share a name, but each bank address must be unique: the address stands for the branch.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Bank Name</source>
         <translation>Bank Name</translation>
     </message>
     <message>
-        <source>Citi Bank</source>
-        <translation>Citi Bank</translation>
-    </message>
-    <message>
         <source>Telephone</source>
         <translation>Telephone</translation>
-    </message>
-    <message>
-        <source> (8621) 28966000</source>
-        <translation> (8621) 28966000</translation>
     </message>
     <message>
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <source>Unknow</source>
-        <translation>Unknown</translation>
-    </message>
-    <message>
         <source>Bank Address</source>
         <translation>Bank Address</translation>
-    </message>
-    <message>
-        <source>Citibank. N.A.. Shanghai Branch</source>
-        <translation>Citibank N.A., Shanghai Branch</translation>
     </message>
     <message>
         <source>Cash Account</source>
@@ -3961,6 +4181,74 @@ A person with this name already exists</translation>
 You must specify an existing books!</source>
         <translation>
 Please choose an existing book!</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Welcome!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is the first start of the program on this computer, so there is no book of accounts yet.&lt;/p&gt;&lt;p&gt;A book of accounts is one file that keeps your accounts and their records. Create a new book now, or open a book that you already have. You can also press Cancel and do this later from the File menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Welcome!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;This is the first start of the program on this computer, so there is no book of accounts yet.&lt;/p&gt;&lt;p&gt;A book of accounts is one file that keeps your accounts and their records. Create a new book now, or open a book that you already have. You can also press Cancel and do this later from the File menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The book of accounts used last time could not be opened.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Open another book of accounts, or create a new one. You can also press Cancel and do this later from the File menu.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;The book of accounts used last time could not be opened.&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Open another book of accounts, or create a new one. You can also press Cancel and do this later from the File menu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Create a new book of accounts, or open one that you already have.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Create a new book of accounts, or open one that you already have.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+    <message>
+        <source>Example: Ann Miller</source>
+        <translation>Example: Ann Miller</translation>
+    </message>
+    <message>
+        <source>Example: Ben Miller</source>
+        <translation>Example: Ben Miller</translation>
+    </message>
+    <message>
+        <source>Example: Chris Baker</source>
+        <translation>Example: Chris Baker</translation>
+    </message>
+    <message>
+        <source>Example: Riverside Savings Bank</source>
+        <translation>Example: Riverside Savings Bank</translation>
+    </message>
+    <message>
+        <source>Example: 0123 456789</source>
+        <translation>Example: 0123 456789</translation>
+    </message>
+    <message>
+        <source>Example: Customer service</source>
+        <translation>Example: Customer service</translation>
+    </message>
+    <message>
+        <source>Example: Main Street branch</source>
+        <translation>Example: Main Street branch</translation>
+    </message>
+    <message>
+        <source>Name the file of the new book, or choose it with the button beside the field.</source>
+        <translation>Name the file of the new book, or choose it with the button beside the field.</translation>
+    </message>
+    <message>
+        <source>Choose the book to open with the button beside the field.</source>
+        <translation>Choose the book to open with the button beside the field.</translation>
+    </message>
+    <message>
+        <source>Your name is needed: it becomes the first person of the book.</source>
+        <translation>Your name is needed: it becomes the first person of the book.</translation>
+    </message>
+    <message>
+        <source>Give the bank&apos;s name, or leave all bank fields empty.</source>
+        <translation>Give the bank&apos;s name, or leave all bank fields empty.</translation>
+    </message>
+    <message>
+        <source>The year needs four digits, for example %1.</source>
+        <translation>The year needs four digits, for example %1.</translation>
     </message>
 </context>
 </TS>
