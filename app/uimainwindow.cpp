@@ -69,6 +69,8 @@ MainWindow::MainWindow(QWidget *parent)
     iniTab();
     iniConnect();
     setupSafetyActions();
+    setupCharts();
+    setupExport();
     showBookState();
     restoreWindowState();
 }
@@ -321,9 +323,5 @@ void MainWindow::doQuit()
 {
     statusBar()->showMessage(tr("Exit the application ..."));
     close();
-}
-
-void MainWindow::doExport()
-{
 }
 
