@@ -340,11 +340,36 @@ void ChartPanel::applyPalette(QChart *chart) const
         axis->setLinePenColor(pal.color(QPalette::Mid));
         axis->setGridLineColor(pal.color(QPalette::Midlight));
     }
+    // Colours that stay apart from each other on light and dark ground: the
+    // themes shade one hue, which makes neighbouring slices hard to tell.
+    static const QColor light[] = {QColor(0x1f77b4), QColor(0xff7f0e), QColor(0x2ca02c), QColor(0xd62728),
+                                   QColor(0x9467bd), QColor(0x8c564b), QColor(0xe377c2), QColor(0x7f7f7f)};
+    static const QColor onDark[] = {QColor(0x4e9ee8), QColor(0xffa54f), QColor(0x5cc95c), QColor(0xf06262),
+                                    QColor(0xb79ae0), QColor(0xc49a8c), QColor(0xf2a6da), QColor(0xb0b0b0)};
+    const QColor *colours = dark ? onDark : light;
     const QList<QAbstractSeries *> series = chart->series();
-    for (QAbstractSeries *s : series)
-        if (auto *pie = qobject_cast<QPieSeries *>(s))
-            for (QPieSlice *slice : pie->slices())
+    for (QAbstractSeries *s : series) {
+        if (auto *pie = qobject_cast<QPieSeries *>(s)) {
+            int i = 0;
+            for (QPieSlice *slice : pie->slices()) {
                 slice->setLabelColor(pal.color(QPalette::Text));
+                slice->setColor(colours[i++ % 8]);
+                slice->setBorderColor(pal.color(QPalette::Base));
+            }
+        } else if (auto *bars = qobject_cast<QBarSeries *>(s)) {
+            int i = 0;
+            for (QBarSet *set : bars->barSets()) {
+                set->setColor(colours[i == 0 ? 2 : 3]);
+                set->setBorderColor(colours[i == 0 ? 2 : 3]);
+                ++i;
+            }
+        } else if (auto *line = qobject_cast<QLineSeries *>(s)) {
+            QPen pen(colours[0]);
+            pen.setWidthF(2.5);
+            line->setPen(pen);
+            line->setColor(colours[0]);
+        }
+    }
 }
 
 void ChartPanel::changeEvent(QEvent *event)
