@@ -47,8 +47,18 @@ DonutData expensesByCategory(const ReportTable &statistics, int top, const QStri
         if (row.kind != ReportRow::Item || row.section != ReportRow::Expense || row.cells.isEmpty())
             continue;
         // A refund larger than the spending leaves nothing to draw.
-        if (row.cells.last() > 0)
-            categories << ChartSlice{row.label, row.cells.last(), {}};
+        if (row.cells.last() <= 0)
+            continue;
+        ChartSlice slice{row.label, row.cells.last(), {}};
+        // Its subcategories, when there is more than the category itself.
+        for (const ReportRow &part : row.parts)
+            if (!part.cells.isEmpty() && part.cells.last() > 0)
+                slice.parts << ChartSlice{part.label, part.cells.last(), {}};
+        if (slice.parts.size() < 2)
+            slice.parts.clear();
+        std::stable_sort(slice.parts.begin(), slice.parts.end(),
+                         [](const ChartSlice &a, const ChartSlice &b) { return a.cents > b.cents; });
+        categories << slice;
     }
     // Largest first; equal amounts keep the report's order.
     std::stable_sort(categories.begin(), categories.end(),

@@ -11,7 +11,9 @@ namespace ChartSeries {
 
 // The expense categories of a statistics table by their year total, largest
 // first; categories beyond the first `top` go into one slice "Other", which
-// lists them as its parts. Categories with nothing spent are left out.
+// lists them as its parts. A category whose spending falls on two or more of
+// its subcategories lists those as its parts. Categories with nothing spent
+// are left out.
 DonutData expensesByCategory(const ReportTable &statistics, int top = 6, const QString &currency = QString());
 
 // Income, expenses and net per period of a statistics table (its columns

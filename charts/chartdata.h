@@ -14,8 +14,9 @@
 struct ChartSlice {
     QString label;
     qint64 cents = 0;
-    // The parts of a slice that groups several ("Other"): shown when the
-    // slice is clicked. Empty for a slice that stands for one category.
+    // What the slice is made of, shown when it is clicked: the categories
+    // of "Other", the subcategories of a category. Empty when there is
+    // nothing to open.
     QList<ChartSlice> parts;
 };
 

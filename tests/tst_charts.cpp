@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/chartseries.h"
+#include "app/uimainwindow.h"
 #include "charts/chartpanel.h"
 #include "reports/balancesheetreport.h"
 #include "reports/statisticsreport.h"
@@ -93,6 +94,7 @@ private slots:
     void panelDrawsTheValues();
     void panelSavesPngAndSvg();
     void panelFollowsDarkPalette();
+    void chartTabFollowsStatistics();
 };
 
 void TestCharts::init()
@@ -141,6 +143,22 @@ void TestCharts::expensesGroupTheRest()
     QCOMPARE(sliceTexts(donut.slices.last().parts), otherParts);
     // The slices add up to the report's total expense.
     QCOMPARE(donut.total(), table.find(ReportRow::Total, ReportRow::Expense)->cells.last());
+    // Food opens into the category itself and its subcategory; a category
+    // spent on alone has nothing to open.
+    QCOMPARE(sliceTexts(donut.slices.at(1).parts),
+             (QStringList{QStringLiteral("food=10010"), QStringLiteral("full meal=2000")}));
+    QVERIFY(donut.slices.at(2).parts.isEmpty());
+    // Each group's parts add up to its row in every period.
+    for (const ReportRow &row : table.rows) {
+        if (row.parts.isEmpty())
+            continue;
+        QCOMPARE(row.section, ReportRow::Expense);
+        QList<qint64> sum(row.cells.size(), 0);
+        for (const ReportRow &part : row.parts)
+            for (int c = 0; c < part.cells.size(); ++c)
+                sum[c] += part.cells.at(c);
+        QCOMPARE(sum, row.cells);
+    }
 }
 
 void TestCharts::monthsAndNetWorth()
@@ -198,8 +216,11 @@ void TestCharts::panelDrawsTheValues()
     panel.showKind(ChartPanel::Expenses);
     QVERIFY(!panel.showsEmptyNote());
     QCOMPARE(panel.drawnValues(), kTopSix + QStringList{QStringLiteral("Other=1000")});
-    // Only a slice that groups others opens.
-    QVERIFY(!panel.drillInto(QStringLiteral("food")));
+    // Only a slice made of several opens: a category into its
+    // subcategories, "Other" into its categories.
+    QVERIFY(!panel.drillInto(QStringLiteral("life")));
+    QVERIFY(panel.drillInto(QStringLiteral("food")));
+    QCOMPARE(panel.drawnValues(), (QStringList{QStringLiteral("food=10010"), QStringLiteral("full meal=2000")}));
     QVERIFY(panel.drillInto(QStringLiteral("Other")));
     QCOMPARE(panel.drawnValues(),
              (QStringList{QStringLiteral("network=555"), QStringLiteral("electric appliances=445")}));
@@ -263,6 +284,27 @@ void TestCharts::panelFollowsDarkPalette()
     QVERIFY(panel.savePng(png, QSize(400, 300)));
     // The background is the palette's dark base, not a light theme's white.
     QCOMPARE(QColor(QImage(png).pixel(2, 2)).lightness() < 64, true);
+}
+
+// The Chart tab is made when first needed and shows the accounts and year of
+// the statistics just computed, by month whatever period the table has.
+void TestCharts::chartTabFollowsStatistics()
+{
+    TestBook book;
+    buildFixture();
+    book.writeConfig();
+    MainWindow w;
+    QVERIFY(!w.chartPanel);
+    w.tab_summarizing->setCurrentWidget(w.tab_graphics);
+    QVERIFY(w.chartPanel);
+    QVERIFY(w.chartPanel->showsEmptyNote());
+    w.dEdit_year->setDate(QDate(2011, 1, 1));
+    w.byquarterstatics({kWallet});
+    w.chartPanel->showKind(ChartPanel::Months);
+    QCOMPARE(w.chartPanel->drawnValues().value(0), QStringLiteral("Income=100000,0,0,0,0,0,0,0,0,0,0,0"));
+    // Net worth covers every account, the one not chosen too.
+    w.chartPanel->showKind(ChartPanel::NetWorth);
+    QCOMPARE(w.chartPanel->drawnValues(), (QStringList{"Net worth=90690,80690,69690,38690,237690,237690"}));
 }
 
 QTEST_MAIN(TestCharts)
