@@ -328,7 +328,11 @@ QChart *ChartPanel::buildNetWorth()
 
 void ChartPanel::applyPalette(QChart *chart) const
 {
-    const QPalette pal = palette();
+    applyPalette(chart, palette());
+}
+
+void ChartPanel::applyPalette(QChart *chart, const QPalette &pal)
+{
     const bool dark = pal.color(QPalette::Window).lightness() < 128;
     chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     chart->setBackgroundBrush(pal.color(QPalette::Base));
@@ -420,15 +424,27 @@ void ChartPanel::paintChart(QPainter *painter, const QRectF &rect, Kind chosen, 
     QChart *chart = chosen == Expenses ? buildExpenses() : chosen == Months ? buildMonths() : buildNetWorth();
     if (paper) {
         // Paper is white whatever the screen's colours.
-        chart->setTheme(QChart::ChartThemeLight);
+        QPalette white;
+        white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::Base, Qt::white);
+        white.setColor(QPalette::Text, Qt::black);
+        white.setColor(QPalette::Mid, Qt::gray);
+        white.setColor(QPalette::Midlight, Qt::lightGray);
+        applyPalette(chart, white);
     } else {
         applyPalette(chart);
     }
     QChartView offscreen;
     offscreen.setAttribute(Qt::WA_DontShowOnScreen);
     offscreen.setRenderHint(QPainter::Antialiasing);
+    offscreen.setFrameShape(QFrame::NoFrame);
     offscreen.setChart(chart);
-    offscreen.resize(rect.size().toSize());
+    // Laid out at a screen's size and scaled into rect, so that texts keep
+    // their size relative to the chart on a printer's many dots too.
+    QSize size = rect.size().toSize();
+    if (size.width() > 1000 && rect.width() > 0)
+        size = QSize(1000, qMax(1, int(1000 * rect.height() / rect.width())));
+    offscreen.resize(size);
     offscreen.show();
     offscreen.render(painter, rect, offscreen.rect());
 }

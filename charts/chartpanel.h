@@ -59,6 +59,7 @@ private:
     QChart *buildMonths();
     QChart *buildNetWorth();
     void applyPalette(QChart *chart) const;
+    static void applyPalette(QChart *chart, const QPalette &palette);
     // Draws a chart of its own of a kind; on paper always in light colours.
     void paintChart(QPainter *painter, const QRectF &rect, Kind chosen, bool paper);
     void saveChosen();

@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "reports/reportformat.h"
+#include "support/moneyformat.h"
 
 namespace {
 
 // Sizes in points of the device's resolution.
-constexpr qreal kBodyPoints = 8.0;
+constexpr qreal kBodyPoints = 7.5;
 constexpr qreal kHeadPoints = 9.0;
 // The chart's share of the first page's height.
 constexpr qreal kChartShare = 0.45;
@@ -105,7 +105,7 @@ bool ReportPaper::print(QPagedPaintDevice &device) const
     // The label column takes a third (a quarter on wide pages); the figures
     // share the rest.
     const int figures = qMax(1, int(table.columnLabels.size()));
-    const qreal labelWidth = body.width() * (landscape() ? 0.22 : 0.34);
+    const qreal labelWidth = body.width() * (landscape() ? 0.16 : 0.34);
     const qreal figureWidth = (body.width() - labelWidth) / figures;
     const qreal pad = figureWidth * 0.04;
 
@@ -129,7 +129,9 @@ bool ReportPaper::print(QPagedPaintDevice &device) const
         const QRectF headLine(g.page.left(), g.page.top(), g.page.width(), g.headHeight / 2);
         painter.drawText(headLine, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("%1 — %2").arg(heading.book, heading.report));
-        painter.drawText(headLine, Qt::AlignRight | Qt::AlignVCenter, heading.period);
+        const QString currency = table.currencies.value(0);
+        painter.drawText(headLine, Qt::AlignRight | Qt::AlignVCenter,
+                         currency.isEmpty() ? heading.period : QStringLiteral("%1 — %2").arg(heading.period, currency));
         painter.drawLine(QPointF(g.page.left(), headLine.bottom()), QPointF(g.page.right(), headLine.bottom()));
         // Foot: the page number.
         painter.setFont(bodyFont);
@@ -150,12 +152,17 @@ bool ReportPaper::print(QPagedPaintDevice &device) const
         painter.drawLine(QPointF(body.left(), y), QPointF(body.right(), y));
         for (int r : pages.at(p)) {
             const ReportRow &row = table.rows.at(r);
+            // The currency is named in the heading; a row of another one
+            // names its own.
             QStringList cells;
             for (qint64 c : row.cells)
-                cells << ReportFormat::amount(c, row.currency);
+                cells << MoneyFormat::text(c);
             if (row.kind == ReportRow::Heading)
                 cells = row.captions;
-            drawRow(y, row.label, cells, row.kind != ReportRow::Item);
+            const QString label = row.currency.isEmpty() || row.currency == table.currencies.value(0)
+                ? row.label
+                : QStringLiteral("%1 (%2)").arg(row.label, row.currency);
+            drawRow(y, label, cells, row.kind != ReportRow::Item);
             y += g.line;
         }
     }

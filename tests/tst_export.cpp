@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSqlQuery>
@@ -18,6 +20,7 @@
 #include "reports/statisticsreport.h"
 #include "store/database.h"
 #include "support/clock.h"
+#include "support/msgbox.h"
 #include "testsupport.h"
 
 namespace {
@@ -115,6 +118,7 @@ private slots:
     void reportPdf_data();
     void reportPdf();
     void pdfOfShownReport();
+    void printPreviewShowsPages();
 };
 
 void TestExport::initTestCase()
@@ -378,6 +382,35 @@ void TestExport::pdfOfShownReport()
     const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY2(w.exportReportPdf(sheet, &problem), qPrintable(problem));
     QCOMPARE(fileStart(sheet), QByteArray("%PDF-"));
+}
+
+// File > Print previews the report shown; without one it says so.
+void TestExport::printPreviewShowsPages()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addRecord("Cash", 0, "2026-03-01 00:00:00", 17, 0, 12.5, QString()));
+    book.writeConfig();
+    MainWindow w;
+    w.sWgt_main->setCurrentWidget(w.p_summarizing);
+    w.sWidget_report->setCurrentWidget(w.p_balancesheet);
+    const int boxes = int(MsgBox::shown().size());
+    w.printReport();
+    QCOMPARE(MsgBox::shown().size(), boxes + 1);
+    QCOMPARE(MsgBox::shown().last().title, QStringLiteral("Print"));
+
+    w.showstatistics();
+    int pages = -1;
+    QTimer::singleShot(0, &w, [&pages]() {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto *widget = preview->findChild<QPrintPreviewWidget *>())
+            pages = widget->pageCount();
+        preview->reject();
+    });
+    w.printReport();
+    QCOMPARE(pages, 1);
 }
 
 QTEST_MAIN(TestExport)
