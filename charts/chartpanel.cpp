@@ -18,7 +18,6 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QStackedWidget>
 #include <QSvgGenerator>
 #include <QToolTip>
