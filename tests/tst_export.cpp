@@ -7,6 +7,7 @@
 #include <QPrintPreviewWidget>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -114,6 +115,7 @@ private slots:
     void ledgerRoundTrip();
     void searchResultsOnly();
     void stopsWhenAsked();
+    void longExportCanBeCancelled();
     void reportCsv();
     void reportPdf_data();
     void reportPdf();
@@ -270,6 +272,42 @@ void TestExport::stopsWhenAsked()
     QVERIFY(problem.isEmpty());
     QCOMPARE(buffer.data().count('\n'), 1001);
     QVERIFY(calls > 1);
+}
+
+// More than a few thousand rows show a progress dialog; its Cancel leaves
+// no file behind.
+void TestExport::longExportCanBeCancelled()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 2500; ++i)
+        QVERIFY(addRecord("Cash", i, QDate(2026, 1, 1).addDays(i % 300).toString(Qt::ISODate), 17, 0, 1,
+                          QStringLiteral("row %1").arg(i)));
+    QVERIFY(QSqlDatabase::database().commit());
+    book.writeConfig();
+    MainWindow w;
+    w.on_tView_AccMenu_clicked(node(w.modelMenu, "Cash"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.csv"));
+    bool seen = false;
+    QTimer::singleShot(0, &w, [&w, &seen]() {
+        if (auto *progress = w.findChild<QProgressDialog *>(QStringLiteral("exportProgress"))) {
+            seen = true;
+            progress->cancel();
+        }
+    });
+    QString problem = QStringLiteral("unset");
+    QVERIFY(!w.exportRecordsCsv(path, &problem));
+    QVERIFY(seen);
+    QVERIFY(problem.isEmpty());
+    QVERIFY(!QFile::exists(path));
+
+    // Not cancelled, every row is written.
+    QVERIFY2(w.exportRecordsCsv(path, &problem), qPrintable(problem));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 2501);
 }
 
 void TestExport::reportCsv()
