@@ -18,4 +18,5 @@ void MainWindow::showstatistics()
     const ReportTable table = report.compute([this](int done, int total) { showReportProgress(done, total); });
     pBar_Evnt->hide();
     tBrowser_summarizing->setDocument(ReportDocument::balanceSheet(table, tBrowser_summarizing));
+    shownBalanceSheet = std::make_shared<ReportTable>(table);
 }

@@ -15,6 +15,9 @@ void showPeriodReport(MainWindow &w, const QStringList &accounts, ReportTable::P
     const ReportTable table = report.compute(accounts, w.dEdit_year->date().year(), period,
                                              [&w](int done, int total) { w.showReportProgress(done, total); });
     w.tBrowse_annual->setDocument(ReportDocument::statistics(table, w.tBrowse_annual));
+    w.shownStatistics = std::make_shared<ReportTable>(table);
+    w.shownStatisticsYear = w.dEdit_year->date().year();
+    w.showCharts(accounts, w.dEdit_year->date().year(), period == ReportTable::Monthly ? &table : nullptr);
     w.pBar_Evnt->hide();
 }
 

@@ -71,6 +71,8 @@ MainWindow::MainWindow(QWidget *parent)
     iniConnect();
     setupSafetyActions();
     setupEditMenu();
+    setupCharts();
+    setupExport();
     showBookState();
     restoreWindowState();
 }
@@ -327,9 +329,5 @@ void MainWindow::doQuit()
 {
     statusBar()->showMessage(tr("Exit the application ..."));
     close();
-}
-
-void MainWindow::doExport()
-{
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QSqlDatabase>
+#include <memory>
 
 #include "app/booksession.h"
 #include "log/logfile.h"
@@ -15,6 +16,9 @@
 #include "store/database.h"
 #include "ui_uimainwindow.h"
 
+class ChartPanel;
+class ReportPaper;
+struct ReportTable;
 class ColumnLayout;
 class FilterBar;
 class ImportRun;
@@ -130,6 +134,27 @@ public slots:
     void showReportProgress(int done, int total);
 
 public:
+    // The Chart tab of the statistics page (mainwindow_chart.cpp).
+    ChartPanel *chartPanel = nullptr;
+    void setupCharts();
+    void makeChartPanel();
+
+    // File > Export and File > Print (mainwindow_export.cpp): what the page
+    // shown offers, and the reports shown last.
+    enum class ExportSource { Nothing, Ledger, SearchResults, Statistics, BalanceSheet };
+    ExportSource exportSource() const;
+    QAction *actionPrint = nullptr;
+    std::shared_ptr<ReportTable> shownStatistics;
+    int shownStatisticsYear = 0;
+    std::shared_ptr<ReportTable> shownBalanceSheet;
+    // Each false with the reason in problem (empty when stopped).
+    bool exportRecordsCsv(const QString &path, QString *problem);
+    bool exportReportCsv(const QString &path, QString *problem);
+    bool exportReportPdf(const QString &path, QString *problem);
+    void printReport();
+    // Fills the charts from the reports for the accounts and year chosen;
+    // monthly is their monthly statistics when already computed.
+    void showCharts(const QStringList &accounts, int year, const ReportTable *monthly = nullptr);
     // Ends a search: the ledger shows the whole shown account again and the
     // filter bar goes (mainwindow_find.cpp).
     void clearFilter();
@@ -192,6 +217,9 @@ private:
     // when the step could not be applied.
     bool applyUndo(bool undoing);
     void showBookAfterUndo();
+    void setupExport();
+    const ReportTable *shownReport() const;
+    std::unique_ptr<ReportPaper> shownReportPaper();
     // Adds Check Book and Restore from Backup to the File menu.
     void setupSafetyActions();
     // Follows the background check of a large book: its notes in the status

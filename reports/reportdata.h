@@ -36,6 +36,10 @@ struct ReportRow {
     // The currency code of the figures; empty where the report does not
     // know it.
     QString currency;
+    // The statistics' expense rows: the figures of each category of the
+    // group that has any, in the order of their ids (the group's own
+    // category among them). Empty elsewhere.
+    QList<ReportRow> parts;
 };
 
 struct ReportTable {

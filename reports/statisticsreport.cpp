@@ -1,6 +1,7 @@
 #include "reports/statisticsreport.h"
 
 #include <QHash>
+#include <QMap>
 #include <QVector>
 
 #include "log/logfile.h"
@@ -143,6 +144,15 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
                 cells.fill(0, periods);
             return cells;
         };
+        // The expense of each category within its group, for the parts of
+        // the group's row.
+        QHash<int, QMap<int, QVector<qint64>>> expenseParts;
+        auto partOf = [periods, &expenseParts](int hierarchy, int category) -> QVector<qint64> & {
+            QVector<qint64> &cells = expenseParts[hierarchy][category];
+            if (cells.isEmpty())
+                cells.fill(0, periods);
+            return cells;
+        };
         for (const QString &account : blockAccounts) {
             step();
             if (account.isEmpty()) {
@@ -165,12 +175,16 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
                     cellsOf(incomeSums, s.hierarchy)[p] += s.income;
                 else
                     movements[in][p] += sign * s.income;
-                if (out == Counted)
+                if (out == Counted) {
                     cellsOf(expenseSums, s.hierarchy)[p] += s.expense;
-                else
+                    partOf(s.hierarchy, s.category)[p] += s.expense;
+                } else {
                     movements[out][p] -= sign * s.expense;
+                }
                 // Fees are always spent, whatever the record moved.
                 cellsOf(expenseSums, s.hierarchy)[p] += s.fee;
+                if (s.fee != 0)
+                    partOf(s.hierarchy, s.category)[p] += s.fee;
             }
         }
 
@@ -212,6 +226,18 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
                 row.section = kind;
                 row.label = name;
                 figures(row, groupSums.value(hierarchy, QVector<qint64>(periods, 0)), totals);
+                if (kind == ReportRow::Expense) {
+                    const QMap<int, QVector<qint64>> parts = expenseParts.value(hierarchy);
+                    for (auto part = parts.cbegin(); part != parts.cend(); ++part) {
+                        ReportRow partRow;
+                        partRow.kind = ReportRow::Item;
+                        partRow.section = kind;
+                        partRow.label = store.itemname(part.key());
+                        QVector<qint64> unused(periods + 1, 0);
+                        figures(partRow, part.value(), unused);
+                        row.parts << partRow;
+                    }
+                }
                 table.rows << row;
             }
             ReportRow total;

@@ -61,7 +61,7 @@ void TestMainWindow::menusInOrder()
     QCOMPARE(entries(w.menuBar()->actions()), QStringList({"menuFile", "menuEdit", "menuAccount", "menuStructure", "menuHelp"}));
     QCOMPARE(entries(w.menuEdit->actions()), QStringList({"actionUndo", "actionRedo", "|", "actionHistory"}));
     QCOMPARE(entries(w.menuFile->actions()),
-             QStringList({"actionNew", "actionOpen", "menuOpen_Recent", "actionImport", "actionExport", "|", "actionCheck_Book",
+             QStringList({"actionNew", "actionOpen", "menuOpen_Recent", "actionImport", "actionExport", "actionPrint", "|", "actionCheck_Book",
                           "actionRestore_Backup", "|", "actionQuit"}));
     QCOMPARE(entries(w.menuAccount->actions()),
              QStringList({"actionAdd_account", "actionFind", "actionTransfer", "actionAudit", "|",
