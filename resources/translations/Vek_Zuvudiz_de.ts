@@ -435,10 +435,128 @@ Es wurde nichts darin geändert. Die neueste Sicherung wiederherstellen, die die
     </message>
 </context>
 <context>
+    <name>CategoryPicker</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (income)</source>
+        <translation>%1 (Einnahme)</translation>
+    </message>
+    <message>
+        <source>%1 (expense)</source>
+        <translation>%1 (Ausgabe)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPanel</name>
+    <message>
+        <source>Expenses by category</source>
+        <translation>Ausgaben nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Income and expenses per month</source>
+        <translation>Einnahmen und Ausgaben pro Monat</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Reinvermögen</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>Save Chart...</source>
+        <translation>Diagramm speichern...</translation>
+    </message>
+    <message>
+        <source>Nothing to chart yet.
+Add income and expense records, then choose the year and press Statistics on the Report tab.</source>
+        <translation>Noch nichts darzustellen.
+Erfassen Sie Einnahmen und Ausgaben, wählen Sie dann das Jahr und drücken Sie auf der Registerkarte Bericht auf Statistik.</translation>
+    </message>
+    <message>
+        <source>No expenses in %1.</source>
+        <translation>Keine Ausgaben in %1.</translation>
+    </message>
+    <message>
+        <source>No income or expenses in %1.</source>
+        <translation>Keine Einnahmen oder Ausgaben in %1.</translation>
+    </message>
+    <message>
+        <source>No month of %1 has ended yet.</source>
+        <translation>Noch kein Monat von %1 ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>Expenses by category, %1</source>
+        <translation>Ausgaben nach Kategorie, %1</translation>
+    </message>
+    <message>
+        <source>%1: expenses, %2</source>
+        <translation>%1: Ausgaben, %2</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Net %1: %2</source>
+        <translation>Saldo %1: %2</translation>
+    </message>
+    <message>
+        <source>Income and expenses per month, %1</source>
+        <translation>Einnahmen und Ausgaben pro Monat, %1</translation>
+    </message>
+    <message>
+        <source>Net worth at each month end, %1</source>
+        <translation>Reinvermögen am Ende jedes Monats, %1</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <translation>Das Diagramm konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSeries</name>
+    <message>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmByName</name>
     <message>
         <source>Type the name of the account, %1, to confirm:</source>
         <translation>Geben Sie zur Bestätigung den Namen des Kontos ein, %1:</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>Item</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2541,204 @@ Die Überweisung konnte nicht gespeichert werden; das Buch ist unverändert.</tr
         <source>No book is open: create one with File &gt; New or open one with File &gt; Open.</source>
         <translation>Kein Buch ist geöffnet: Legen Sie mit Datei &gt; Neu eines an oder öffnen Sie eines mit Datei &gt; Öffnen.</translation>
     </message>
+    <message>
+        <source>Import of %1 records</source>
+        <translation>Import von %1 Buchungen</translation>
+    </message>
+    <message>
+        <source>The program&apos;s texts are translated in the folder resources/translations/ of its source code, one file for each language, such as Vek_Zuvudiz_de.ts for German.
+
+To improve a translation, open its file in Qt Linguist, correct or complete the texts and save the file. To add a language, copy Vek_Zuvudiz_en.ts to a file named with the language&apos;s code (for example Vek_Zuvudiz_fr.ts for French) and translate the texts there.
+
+Then send the file to the project&apos;s issue tracker, attached to a new issue that names the language.</source>
+        <translation>Die Texte des Programms werden im Ordner resources/translations/ seines Quellcodes übersetzt, eine Datei je Sprache, etwa Vek_Zuvudiz_de.ts für Deutsch.
+
+Um eine Übersetzung zu verbessern, öffnen Sie ihre Datei in Qt Linguist, korrigieren oder ergänzen Sie die Texte und speichern Sie die Datei. Um eine Sprache hinzuzufügen, kopieren Sie Vek_Zuvudiz_en.ts in eine Datei mit dem Code der Sprache (zum Beispiel Vek_Zuvudiz_fr.ts für Französisch) und übersetzen Sie die Texte dort.
+
+Senden Sie die Datei dann an den Issue-Tracker des Projekts, als Anhang eines neuen Eintrags, der die Sprache nennt.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>There is nothing to export here. Show an account&apos;s records, search results or a report (press Statistics) first.</source>
+        <translation>Hier gibt es nichts zu exportieren. Zeigen Sie zuerst die Buchungen eines Kontos, Suchergebnisse oder einen Bericht (Statistik drücken).</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;CSV file (*.csv)</source>
+        <translation>PDF-Dokument (*.pdf);;CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: %2</source>
+        <translation>Export nach %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Exporting records...</source>
+        <translation>Buchungen werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>no report is shown.</source>
+        <translation>es wird kein Bericht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Statistics: %1</source>
+        <translation>Statistik: %1</translation>
+    </message>
+    <message>
+        <source>the file could not be written.</source>
+        <translation>die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>There is no report to print here. Show a report (press Statistics) first.</source>
+        <translation>Hier gibt es keinen Bericht zu drucken. Zeigen Sie zuerst einen Bericht (Statistik drücken).</translation>
+    </message>
+    <message>
+        <source>Change properties of %1</source>
+        <translation>Eigenschaften von %1 ändern</translation>
+    </message>
+    <message>
+        <source>New account %1</source>
+        <translation>Neues Konto %1</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation>Kategorie ändern</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>New person</source>
+        <translation>Neue Person</translation>
+    </message>
+    <message>
+        <source>Modify person</source>
+        <translation>Person ändern</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Person löschen</translation>
+    </message>
+    <message>
+        <source>New bank</source>
+        <translation>Neue Bank</translation>
+    </message>
+    <message>
+        <source>Modify bank</source>
+        <translation>Bank ändern</translation>
+    </message>
+    <message>
+        <source>Delete bank</source>
+        <translation>Bank löschen</translation>
+    </message>
+    <message>
+        <source>Delete record in %1</source>
+        <translation>Buchung in %1 löschen</translation>
+    </message>
+    <message>
+        <source>Transfer from %1 to %2</source>
+        <translation>Überweisung von %1 nach %2</translation>
+    </message>
+    <message>
+        <source>Clear account %1</source>
+        <translation>Konto %1 leeren</translation>
+    </message>
+    <message>
+        <source>Balance adjustment in %1</source>
+        <translation>Saldoausgleich in %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>Verlauf...</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Wiederholt: %1</translation>
+    </message>
+    <message>
+        <source>
+&quot;%1&quot; can no longer be undone: the book has changed since. Nothing was changed; the steps before it were removed from the history.</source>
+        <translation>
+„%1“ kann nicht mehr rückgängig gemacht werden: Das Buch hat sich seitdem geändert. Es wurde nichts geändert; die Schritte davor wurden aus dem Verlauf entfernt.</translation>
+    </message>
+    <message>
+        <source>
+&quot;%1&quot; can no longer be redone: the book has changed since. Nothing was changed; the steps after it were removed from the history.</source>
+        <translation>
+„%1“ kann nicht mehr wiederholt werden: Das Buch hat sich seitdem geändert. Es wurde nichts geändert; die Schritte danach wurden aus dem Verlauf entfernt.</translation>
+    </message>
+    <message>
+        <source>
+The book could not be changed; it is as it was.</source>
+        <translation>
+Das Buch konnte nicht geändert werden; es ist unverändert.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Choose the step to go back to: it and every later step are undone.</source>
+        <translation>Wählen Sie den Schritt, zu dem Sie zurückgehen möchten: Er und alle späteren Schritte werden rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Undo to Here</source>
+        <translation>Bis hier rückgängig</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -2821,6 +3137,22 @@ Das für diese Buchung Eingegebene verwerfen?</translation>
         <source>Don&apos;t ask again</source>
         <translation>Nicht mehr fragen</translation>
     </message>
+    <message>
+        <source>There is no category named &quot;%1&quot;.</source>
+        <translation>Es gibt keine Kategorie namens „%1“.</translation>
+    </message>
+    <message>
+        <source>Several categories are named &quot;%1&quot;; choose one from the list.</source>
+        <translation>Mehrere Kategorien heißen „%1“; wählen Sie eine aus der Liste.</translation>
+    </message>
+    <message>
+        <source>New record in %1</source>
+        <translation>Neue Buchung in %1</translation>
+    </message>
+    <message>
+        <source>Modify record in %1</source>
+        <translation>Buchung in %1 ändern</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2870,6 +3202,13 @@ Das für diese Buchung Eingegebene verwerfen?</translation>
     <message>
         <source>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</source>
         <translation>Datum „%1“ ist kein Zeitstempel der Form yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPaper</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -3419,6 +3758,12 @@ Der Zinssatz muss eine Zahl sein!</translation>
     <message>
         <source>All dates</source>
         <translation>Alle Daten</translation>
+    </message>
+    <message>
+        <source>
+Choose the account to search in.</source>
+        <translation>
+Wählen Sie das Konto, in dem gesucht werden soll.</translation>
     </message>
 </context>
 <context>

@@ -435,10 +435,128 @@ Nothing was changed in it. Restore the newest backup that passes the check (Yes)
     </message>
 </context>
 <context>
+    <name>CategoryPicker</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (income)</source>
+        <translation>%1 (income)</translation>
+    </message>
+    <message>
+        <source>%1 (expense)</source>
+        <translation>%1 (expense)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPanel</name>
+    <message>
+        <source>Expenses by category</source>
+        <translation>Expenses by category</translation>
+    </message>
+    <message>
+        <source>Income and expenses per month</source>
+        <translation>Income and expenses per month</translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation>Net worth</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>All categories</translation>
+    </message>
+    <message>
+        <source>Save Chart...</source>
+        <translation>Save Chart...</translation>
+    </message>
+    <message>
+        <source>Nothing to chart yet.
+Add income and expense records, then choose the year and press Statistics on the Report tab.</source>
+        <translation>Nothing to chart yet.
+Add income and expense records, then choose the year and press Statistics on the Report tab.</translation>
+    </message>
+    <message>
+        <source>No expenses in %1.</source>
+        <translation>No expenses in %1.</translation>
+    </message>
+    <message>
+        <source>No income or expenses in %1.</source>
+        <translation>No income or expenses in %1.</translation>
+    </message>
+    <message>
+        <source>No month of %1 has ended yet.</source>
+        <translation>No month of %1 has ended yet.</translation>
+    </message>
+    <message>
+        <source>Expenses by category, %1</source>
+        <translation>Expenses by category, %1</translation>
+    </message>
+    <message>
+        <source>%1: expenses, %2</source>
+        <translation>%1: expenses, %2</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Net %1: %2</source>
+        <translation>Net %1: %2</translation>
+    </message>
+    <message>
+        <source>Income and expenses per month, %1</source>
+        <translation>Income and expenses per month, %1</translation>
+    </message>
+    <message>
+        <source>Net worth at each month end, %1</source>
+        <translation>Net worth at each month end, %1</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>Save Chart</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>The chart could not be saved to %1.</source>
+        <translation>The chart could not be saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartSeries</name>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmByName</name>
     <message>
         <source>Type the name of the account, %1, to confirm:</source>
         <translation>Type the name of the account, %1, to confirm:</translation>
+    </message>
+</context>
+<context>
+    <name>CsvExport</name>
+    <message>
+        <source>Item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Currency</translation>
     </message>
 </context>
 <context>
@@ -2423,6 +2541,204 @@ The book file has a problem; please report it to the authors!
         <source>No book is open: create one with File &gt; New or open one with File &gt; Open.</source>
         <translation>No book is open: create one with File &gt; New or open one with File &gt; Open.</translation>
     </message>
+    <message>
+        <source>Import of %1 records</source>
+        <translation>Import of %1 records</translation>
+    </message>
+    <message>
+        <source>The program&apos;s texts are translated in the folder resources/translations/ of its source code, one file for each language, such as Vek_Zuvudiz_de.ts for German.
+
+To improve a translation, open its file in Qt Linguist, correct or complete the texts and save the file. To add a language, copy Vek_Zuvudiz_en.ts to a file named with the language&apos;s code (for example Vek_Zuvudiz_fr.ts for French) and translate the texts there.
+
+Then send the file to the project&apos;s issue tracker, attached to a new issue that names the language.</source>
+        <translation>The program&apos;s texts are translated in the folder resources/translations/ of its source code, one file for each language, such as Vek_Zuvudiz_de.ts for German.
+
+To improve a translation, open its file in Qt Linguist, correct or complete the texts and save the file. To add a language, copy Vek_Zuvudiz_en.ts to a file named with the language&apos;s code (for example Vek_Zuvudiz_fr.ts for French) and translate the texts there.
+
+Then send the file to the project&apos;s issue tracker, attached to a new issue that names the language.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>There is nothing to export here. Show an account&apos;s records, search results or a report (press Statistics) first.</source>
+        <translation>There is nothing to export here. Show an account&apos;s records, search results or a report (press Statistics) first.</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf);;CSV file (*.csv)</source>
+        <translation>PDF document (*.pdf);;CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exported to %1.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: %2</source>
+        <translation>Could not export to %1: %2</translation>
+    </message>
+    <message>
+        <source>Exporting records...</source>
+        <translation>Exporting records...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>no report is shown.</source>
+        <translation>no report is shown.</translation>
+    </message>
+    <message>
+        <source>Statistics: %1</source>
+        <translation>Statistics: %1</translation>
+    </message>
+    <message>
+        <source>the file could not be written.</source>
+        <translation>the file could not be written.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>There is no report to print here. Show a report (press Statistics) first.</source>
+        <translation>There is no report to print here. Show a report (press Statistics) first.</translation>
+    </message>
+    <message>
+        <source>Change properties of %1</source>
+        <translation>Change properties of %1</translation>
+    </message>
+    <message>
+        <source>New account %1</source>
+        <translation>New account %1</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>New category</translation>
+    </message>
+    <message>
+        <source>Modify category</source>
+        <translation>Modify category</translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation>Delete category</translation>
+    </message>
+    <message>
+        <source>New person</source>
+        <translation>New person</translation>
+    </message>
+    <message>
+        <source>Modify person</source>
+        <translation>Modify person</translation>
+    </message>
+    <message>
+        <source>Delete person</source>
+        <translation>Delete person</translation>
+    </message>
+    <message>
+        <source>New bank</source>
+        <translation>New bank</translation>
+    </message>
+    <message>
+        <source>Modify bank</source>
+        <translation>Modify bank</translation>
+    </message>
+    <message>
+        <source>Delete bank</source>
+        <translation>Delete bank</translation>
+    </message>
+    <message>
+        <source>Delete record in %1</source>
+        <translation>Delete record in %1</translation>
+    </message>
+    <message>
+        <source>Transfer from %1 to %2</source>
+        <translation>Transfer from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Clear account %1</source>
+        <translation>Clear account %1</translation>
+    </message>
+    <message>
+        <source>Balance adjustment in %1</source>
+        <translation>Balance adjustment in %1</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>History...</source>
+        <translation>History...</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>Undone: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Redone: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>
+&quot;%1&quot; can no longer be undone: the book has changed since. Nothing was changed; the steps before it were removed from the history.</source>
+        <translation>
+&quot;%1&quot; can no longer be undone: the book has changed since. Nothing was changed; the steps before it were removed from the history.</translation>
+    </message>
+    <message>
+        <source>
+&quot;%1&quot; can no longer be redone: the book has changed since. Nothing was changed; the steps after it were removed from the history.</source>
+        <translation>
+&quot;%1&quot; can no longer be redone: the book has changed since. Nothing was changed; the steps after it were removed from the history.</translation>
+    </message>
+    <message>
+        <source>
+The book could not be changed; it is as it was.</source>
+        <translation>
+The book could not be changed; it is as it was.</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Choose the step to go back to: it and every later step are undone.</source>
+        <translation>Choose the step to go back to: it and every later step are undone.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Undo to Here</source>
+        <translation>Undo to Here</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -2820,6 +3136,22 @@ Discard what was typed for this record?</translation>
     <message>
         <source>Don&apos;t ask again</source>
         <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>There is no category named &quot;%1&quot;.</source>
+        <translation>There is no category named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Several categories are named &quot;%1&quot;; choose one from the list.</source>
+        <translation>Several categories are named &quot;%1&quot;; choose one from the list.</translation>
+    </message>
+    <message>
+        <source>New record in %1</source>
+        <translation>New record in %1</translation>
+    </message>
+    <message>
+        <source>Modify record in %1</source>
+        <translation>Modify record in %1</translation>
     </message>
 </context>
 <context>
@@ -3270,6 +3602,13 @@ Discard what was typed for this record?</translation>
     <message>
         <source>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</source>
         <translation>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPaper</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -3819,6 +4158,12 @@ The interest rate must be a number!</translation>
     <message>
         <source>All dates</source>
         <translation>All dates</translation>
+    </message>
+    <message>
+        <source>
+Choose the account to search in.</source>
+        <translation>
+Choose the account to search in.</translation>
     </message>
 </context>
 <context>
