@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -15,6 +16,7 @@
 #include "models/moneydelegate.h"
 #include "reports/csvexport.h"
 #include "reports/reportpaper.h"
+#include "support/clock.h"
 #include "support/msgbox.h"
 
 namespace {
@@ -46,6 +48,8 @@ MainWindow::ExportSource MainWindow::exportSource() const
         if (sWidget_report->currentWidget() == p_other && shownStatistics)
             return ExportSource::Statistics;
     }
+    if (sWgt_main->currentWidget() == p_analysis && shownRatios)
+        return ExportSource::Ratios;
     return ExportSource::Nothing;
 }
 
@@ -58,7 +62,8 @@ void MainWindow::doExport()
                                "report (press Statistics) first."));
         return;
     }
-    const bool report = source == ExportSource::Statistics || source == ExportSource::BalanceSheet;
+    const bool report = source == ExportSource::Statistics || source == ExportSource::BalanceSheet
+        || source == ExportSource::Ratios;
     QString filter;
     QString path = QFileDialog::getSaveFileName(
         this, tr("Export"), QString(),
@@ -148,6 +153,8 @@ const ReportTable *MainWindow::shownReport() const
         return shownStatistics.get();
     case ExportSource::BalanceSheet:
         return shownBalanceSheet.get();
+    case ExportSource::Ratios:
+        return shownRatios.get();
     default:
         return nullptr;
     }
@@ -194,6 +201,9 @@ std::unique_ptr<ReportPaper> MainWindow::shownReportPaper()
             const ChartPanel::Kind kind = panel->kind();
             chart = [panel, kind](QPainter *painter, const QRectF &rect) { panel->render(painter, rect, kind); };
         }
+    } else if (exportSource() == ExportSource::Ratios) {
+        heading.report = tr("Financial Ratio: %1").arg(table->title);
+        heading.period = QLocale().toString(Clock::today(), QLocale::ShortFormat);
     } else {
         heading.report = tr("Balance Sheet");
         heading.period = lab_datecontext->text();

@@ -3,6 +3,7 @@
 #include "app/uimainwindow.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 
 #include "models/moneydelegate.h"
@@ -123,12 +124,55 @@ bool lastYearFigure(MainWindow &w, ReportRow::Section section, Figure &figure)
 }
 
 // Every figure of the page is computed for the ratio shown: nothing of an
-// earlier calculation or another ratio stays.
+// earlier calculation or another ratio stays, nor is exported.
 void clearFigures(MainWindow &w)
 {
     w.lab_totalass_2->clear();
     w.lab_expense_2->clear();
     w.lab_cr_2->clear();
+    w.shownRatios.reset();
+}
+
+// A caption of the page without its colon: "Total assets:" is "Total assets".
+QString captionOf(const QLabel *label)
+{
+    QString caption = label->text().trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// What the page shows as a report for File > Export and File > Print: the
+// two amounts and the ratio under the page's captions. A figure that is not
+// known has no value; the ratio is there when it could be formed.
+void keepShownRatio(MainWindow &w, RatioValue::Kind kind, const Figure &first, const Figure &second,
+                    const RatioValue *value)
+{
+    auto table = std::make_shared<ReportTable>();
+    table->title = captionOf(w.lab_cr);
+    table->columnLabels << MainWindow::tr("Value");
+    auto amountRow = [&table](const QLabel *caption, const Figure &figure) {
+        ReportRow row;
+        row.label = captionOf(caption);
+        if (figure.known) {
+            row.cells << figure.cents;
+            row.currency = figure.currencies.value(0);
+            if (!row.currency.isEmpty() && !table->currencies.contains(row.currency))
+                table->currencies << row.currency;
+        }
+        table->rows << row;
+    };
+    amountRow(w.lab_totalass, first);
+    amountRow(w.lab_expense, second);
+    ReportRow ratio;
+    ratio.kind = ReportRow::GrandTotal;
+    ratio.label = table->title;
+    if (kind == RatioValue::Current)
+        ratio.label += MainWindow::tr(" (Month)");
+    if (value && value->defined)
+        ratio.texts << ratioText(value->ratio);
+    table->rows << ratio;
+    w.shownRatios = table;
 }
 
 } // namespace
@@ -223,9 +267,11 @@ void MainWindow::currentratio()
     if (!why.isEmpty()) {
         lab_cr_2->setText(unknown);
         lab_currentratio->setText(why);
+        keepShownRatio(*this, RatioValue::Current, assets, expenditure, nullptr);
         return;
     }
     const RatioValue value = RatioReport::currentRatio(assets.cents, expenditure.cents);
+    keepShownRatio(*this, RatioValue::Current, assets, expenditure, &value);
     if (!value.defined) {
         lab_cr_2->setText(unknown);
         lab_currentratio->setText(tr("The annual expenditure is 0, so the current ratio can not be calculated. "
@@ -262,9 +308,11 @@ void MainWindow::assetliabilityratio()
     if (!why.isEmpty()) {
         lab_cr_2->setText(unknown);
         lab_currentratio->setText(why);
+        keepShownRatio(*this, RatioValue::AssetLiability, assets, debt, nullptr);
         return;
     }
     const RatioValue value = RatioReport::assetLiabilityRatio(assets.cents, debt.cents);
+    keepShownRatio(*this, RatioValue::AssetLiability, assets, debt, &value);
     if (!value.defined) {
         lab_cr_2->setText(unknown);
         lab_currentratio->setText(tr("The total assets are 0, so the asset liability ratio can not be calculated. "
@@ -302,9 +350,11 @@ void MainWindow::debttoIncomeratio()
     if (!why.isEmpty()) {
         lab_cr_2->setText(unknown);
         lab_currentratio->setText(why);
+        keepShownRatio(*this, RatioValue::DebtToIncome, debt, income, nullptr);
         return;
     }
     const RatioValue value = RatioReport::debtToIncomeRatio(debt.cents, income.cents);
+    keepShownRatio(*this, RatioValue::DebtToIncome, debt, income, &value);
     if (!value.defined) {
         lab_cr_2->setText(unknown);
         lab_currentratio->setText(tr("The annual income is 0, so the debt to income ratio can not be calculated. "

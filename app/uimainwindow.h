@@ -141,12 +141,15 @@ public:
 
     // File > Export and File > Print (mainwindow_export.cpp): what the page
     // shown offers, and the reports shown last.
-    enum class ExportSource { Nothing, Ledger, SearchResults, Statistics, BalanceSheet };
+    enum class ExportSource { Nothing, Ledger, SearchResults, Statistics, BalanceSheet, Ratios };
     ExportSource exportSource() const;
     QAction *actionPrint = nullptr;
     std::shared_ptr<ReportTable> shownStatistics;
     int shownStatisticsYear = 0;
     std::shared_ptr<ReportTable> shownBalanceSheet;
+    // The ratio last calculated on the Financial Ratio page; null while the
+    // page shows none.
+    std::shared_ptr<ReportTable> shownRatios;
     // Each false with the reason in problem (empty when stopped).
     bool exportRecordsCsv(const QString &path, QString *problem);
     bool exportReportCsv(const QString &path, QString *problem);

@@ -121,9 +121,10 @@ bool writeReport(QIODevice &out, const ReportTable &table, QString *error)
         QStringList fields{row.label};
         for (qint64 cents : row.cells)
             fields << amount(cents);
+        fields << row.texts;
         // Rows with fewer figures (the balance sheet's totals) leave the
         // rest empty so that the currency stays in its column.
-        for (int c = int(row.cells.size()); c < table.columnLabels.size(); ++c)
+        for (int c = int(fields.size()) - 1; c < table.columnLabels.size(); ++c)
             fields << QString();
         fields << row.currency;
         if (!put(out, line(fields), error))

@@ -44,8 +44,8 @@ QString isoDate(const QString &stored);
 bool writeModel(QIODevice &out, QAbstractItemModel &model, const QList<Column> &columns,
                 const Progress &progress = {}, QString *error = nullptr);
 
-// A report: its label column, its figure columns and the currency; heading
-// rows carry their label alone.
+// A report: its label column, its figure columns (amounts, then the row's
+// texts) and the currency; heading rows carry their label alone.
 bool writeReport(QIODevice &out, const ReportTable &table, QString *error = nullptr);
 
 } // namespace CsvExport

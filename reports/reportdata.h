@@ -33,6 +33,9 @@ struct ReportRow {
     QList<qint64> cells;
     // The column captions of a heading row.
     QStringList captions;
+    // Figures that are no amounts (a ratio), as text, one per figure column
+    // after the cells.
+    QStringList texts;
     // The currency code of the figures; empty where the report does not
     // know it.
     QString currency;

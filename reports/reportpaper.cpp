@@ -157,6 +157,7 @@ bool ReportPaper::print(QPagedPaintDevice &device) const
             QStringList cells;
             for (qint64 c : row.cells)
                 cells << MoneyFormat::text(c);
+            cells << row.texts;
             if (row.kind == ReportRow::Heading)
                 cells = row.captions;
             const QString label = row.currency.isEmpty() || row.currency == table.currencies.value(0)

@@ -120,6 +120,8 @@ private slots:
     void reportPdf_data();
     void reportPdf();
     void pdfOfShownReport();
+    void ratioReport_data();
+    void ratioReport();
     void printPreviewShowsPages();
 };
 
@@ -420,6 +422,90 @@ void TestExport::pdfOfShownReport()
     const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY2(w.exportReportPdf(sheet, &problem), qPrintable(problem));
     QCOMPARE(fileStart(sheet), QByteArray("%PDF-"));
+}
+
+void TestExport::ratioReport_data()
+{
+    QTest::addColumn<bool>("oneCurrency");
+    QTest::addColumn<QString>("expenditure");
+    QTest::addColumn<QStringList>("assetsRow");
+    QTest::addColumn<QStringList>("expenditureRow");
+    QTest::addColumn<QStringList>("ratioRow");
+    // 1200 / (2400 / 12) = 6 months.
+    QTest::newRow("ratio formed") << true << "2400" << QStringList{"Total assets", "1200.00", "EUR"}
+                                  << QStringList{"Annual expenditure", "2400.00", ""}
+                                  << QStringList{"Current ratio (Month)", "6", ""};
+    // No expenditure: the amounts but no ratio.
+    QTest::newRow("no expenditure") << true << "0" << QStringList{"Total assets", "1200.00", "EUR"}
+                                    << QStringList{"Annual expenditure", "0.00", ""}
+                                    << QStringList{"Current ratio (Month)", "", ""};
+    // Assets in two currencies are no one amount, as on the page.
+    QTest::newRow("several currencies") << false << "2400" << QStringList{"Total assets", "", ""}
+                                        << QStringList{"Annual expenditure", "2400.00", ""}
+                                        << QStringList{"Current ratio (Month)", "", ""};
+}
+
+// The ratio calculated on the Financial Ratio page is exported and printed
+// with the amounts it is formed from, under the page's captions; once
+// another ratio is chosen, nothing of it is.
+void TestExport::ratioReport()
+{
+    QFETCH(bool, oneCurrency);
+    QFETCH(QString, expenditure);
+    QFETCH(QStringList, assetsRow);
+    QFETCH(QStringList, expenditureRow);
+    QFETCH(QStringList, ratioRow);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addRecord("Cash", 0, "2026-03-02 00:00:00", 94, 1200, 0, QString()));
+    book.writeConfig();
+    MainWindow w;
+    // The year's cash-flow account the window opens is kept in euros.
+    QSqlQuery query;
+    if (oneCurrency)
+        QVERIFY(query.exec(QStringLiteral("UPDATE Vek_AccProp SET AccCurrencyID = (SELECT AccCurrencyID FROM "
+                                          "Vek_AccProp WHERE AccName LIKE 'CashFlows%') WHERE AccName = 'Cash'")));
+    w.sWgt_main->setCurrentWidget(w.p_analysis);
+    QStandardItemModel ratioMenu;
+    for (int i = 0; i < 3; ++i)
+        ratioMenu.appendRow(new QStandardItem(QString::number(i)));
+    w.on_tView_analmenu_clicked(ratioMenu.index(0, 0));
+    QCOMPARE(w.exportSource(), MainWindow::ExportSource::Nothing);
+    w.lEdit_annelexp->setText(expenditure);
+    w.pBtn_calculate->click();
+    QCOMPARE(w.exportSource(), MainWindow::ExportSource::Ratios);
+
+    QTemporaryDir dir;
+    QString problem;
+    const QString csv = dir.filePath(QStringLiteral("ratio.csv"));
+    QVERIFY2(w.exportReportCsv(csv, &problem), qPrintable(problem));
+    const QList<QStringList> rows = readWithPython(csv);
+    if (rows.isEmpty())
+        QSKIP("python3 is needed to read the CSV file back");
+    QCOMPARE(rows, (QList<QStringList>{{"Item", "Value", "Currency"}, assetsRow, expenditureRow, ratioRow}));
+
+    const QString pdf = dir.filePath(QStringLiteral("ratio.pdf"));
+    QVERIFY2(w.exportReportPdf(pdf, &problem), qPrintable(problem));
+    QCOMPARE(fileStart(pdf), QByteArray("%PDF-"));
+    const int pages = pdfPages(pdf);
+    QVERIFY(pages == -1 || pages == 1);
+    // Printed on one page too.
+    int printed = -1;
+    QTimer::singleShot(0, &w, [&printed]() {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto *widget = preview->findChild<QPrintPreviewWidget *>())
+            printed = widget->pageCount();
+        preview->reject();
+    });
+    w.printReport();
+    QCOMPARE(printed, 1);
+
+    // Another ratio chosen: its figures are still to be calculated.
+    w.on_tView_analmenu_clicked(ratioMenu.index(1, 0));
+    QCOMPARE(w.exportSource(), MainWindow::ExportSource::Nothing);
+    QVERIFY(!w.exportReportCsv(csv, &problem));
 }
 
 // File > Print previews the report shown; without one it says so.
