@@ -9,6 +9,15 @@
 
 namespace {
 
+// A word written down a narrow cell, one letter a line.
+QString downward(const QString &word)
+{
+    QString text;
+    for (const QChar letter : word)
+        text += QLatin1Char(' ') + letter + QStringLiteral(" \n");
+    return text;
+}
+
 int appendRow(QTextTable *table)
 {
     table->appendRows(1);
@@ -132,9 +141,7 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
                     table->mergeCells(sectionStart, 0, lastRow - sectionStart + 1, 1);
                     table->cellAt(sectionStart, 0)
                         .firstCursorPosition()
-                        .insertText(income ? QStringLiteral(" I \n n \n c \n o \n m\n")
-                                           : QStringLiteral(" E \n x \n p \n e \n n \n s \n e \n"),
-                                    ReportFormat::heading(11));
+                        .insertText(downward(income ? tr("Income") : tr("Expense")), ReportFormat::heading(11));
                 }
             }
             const int r = appendRow(table);

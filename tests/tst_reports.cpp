@@ -263,7 +263,7 @@ void TestReports::monthlyTable()
     const int totalIncome = rowNamed(table, QStringLiteral("Total income"));
     QCOMPARE(totalIncome, 16);
     QCOMPARE(table->cellAt(1, 0).rowSpan(), 15);
-    QCOMPARE(text(table, 1, 0), QStringLiteral(" I \n n \n c \n o \n m\n"));
+    QCOMPARE(text(table, 1, 0), QStringLiteral(" I \n n \n c \n o \n m \n e \n"));
     QCOMPARE(table->cellAt(totalIncome, 0).columnSpan(), 2);
     QCOMPARE(rowTexts(table, totalIncome).mid(2),
              (QStringList{"100.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",

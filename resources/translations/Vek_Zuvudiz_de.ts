@@ -2739,6 +2739,22 @@ Das Buch konnte nicht geändert werden; es ist unverändert.</translation>
         <source>Undo to Here</source>
         <translation>Bis hier rückgängig</translation>
     </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Financial Ratio: %1</source>
+        <translation>Finanzkennzahl: %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>

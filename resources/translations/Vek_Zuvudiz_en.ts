@@ -2739,6 +2739,22 @@ The book could not be changed; it is as it was.</translation>
         <source>Undo to Here</source>
         <translation>Undo to Here</translation>
     </message>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>Financial Ratio: %1</source>
+        <translation>Financial Ratio: %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
