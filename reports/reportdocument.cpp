@@ -165,6 +165,13 @@ QTextDocument *ReportDocument::statistics(const ReportTable &report, QObject *pa
         }
         }
     }
+    // No cell breaks its text over lines (an amount at its group separator,
+    // a category inside a word): a narrow view scrolls sideways instead.
+    QTextCursor whole(document);
+    whole.select(QTextCursor::Document);
+    QTextBlockFormat oneLine;
+    oneLine.setNonBreakableLines(true);
+    whole.mergeBlockFormat(oneLine);
     return document;
 }
 

@@ -260,6 +260,8 @@ void TestReports::monthlyTable()
     const int wages = rowNamed(table, QStringLiteral("wages"));
     QCOMPARE(wages, 2);
     QCOMPARE(text(table, wages, 13), QStringLiteral("1500000.00"));
+    // Amounts and names keep to one line however narrow the view ("2,\n800.00" before).
+    QVERIFY(table->cellAt(wages, 13).firstCursorPosition().blockFormat().nonBreakableLines());
     const int totalIncome = rowNamed(table, QStringLiteral("Total income"));
     QCOMPARE(totalIncome, 16);
     QCOMPARE(table->cellAt(1, 0).rowSpan(), 15);
