@@ -99,7 +99,10 @@ void MainWindow::showBookAfterUndo()
     if (!currentAccount.isEmpty() && !dataBase.accpropIsexist(currentAccount))
         forgetShownAccount();
     fillFromBook();
+    // The rebuilt tree opens its groups and keeps the shown account selected.
+    tView_AccMenu->expandAll();
     if (!currentAccount.isEmpty()) {
+        tView_AccMenu->setCurrentIndex(accountNode(modelMenu, currentAccount));
         currentAccountType = dataBase.acctypeId(currentAccount);
         requeryLedger();
         showaccprop();

@@ -588,6 +588,8 @@ void TestUndo::menuFollowsHistory()
     const int rows = w.modelBill.rowCount();
     w.actionUndo->trigger();
     QCOMPARE(w.modelBill.rowCount(), rows + 1);
+    // The tree keeps the shown account selected.
+    QCOMPARE(w.tView_AccMenu->currentIndex().data().toString(), QStringLiteral("Cash"));
     // The balance sheet on screen is the book's again.
     QCOMPARE(w.tBrowser_summarizing->toPlainText(), sheet);
     QCOMPARE(w.actionRedo->text(), QStringLiteral("Redo Delete record in Cash"));
