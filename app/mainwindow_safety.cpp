@@ -42,12 +42,7 @@ void MainWindow::bookFailedCheck(const QStringList &problems)
         return;
     const QString path = db.databaseName();
     const QMessageBox::StandardButton answer = BookSession::offerAfterFailedCheck(this, path, problems, false);
-    modelBill.clear();
-    modelItem.clear();
-    modelPerson.clear();
-    modelOrgan.clear();
-    session.closing(db);
-    db.close();
+    closeShownBook();
     const bool restored = answer == QMessageBox::Yes && session.restoreNewest(this, path) && openBook(path);
     if (!restored && !session.reopenReadOnly(db))
         MsgBox::critical(this, tr("Open book"),
@@ -105,13 +100,7 @@ void MainWindow::doRestoreBackup()
         }
     }
 
-    // Queries held by the models must go before the connection closes.
-    modelBill.clear();
-    modelItem.clear();
-    modelPerson.clear();
-    modelOrgan.clear();
-    session.closing(db);
-    db.close();
+    closeShownBook();
     const BookBackup::Outcome outcome =
         BookBackup::restore(path, chosen, folder, Clock::now(), own ? own.get() : session.lock());
     // Opening the book takes its lock again.
@@ -128,4 +117,15 @@ void MainWindow::doRestoreBackup()
     modelMenu.clear();
     modelMenu.set();
     showaccmenu(0);
+}
+
+void MainWindow::closeShownBook()
+{
+    // Queries held by the models must go before the connection closes.
+    modelBill.clear();
+    modelItem.clear();
+    modelPerson.clear();
+    modelOrgan.clear();
+    session.closing(db);
+    db.close();
 }

@@ -225,6 +225,9 @@ private:
     std::unique_ptr<ReportPaper> shownReportPaper();
     // Adds Check Book and Restore from Backup to the File menu.
     void setupSafetyActions();
+    // Closes the book shown: the models' queries go first, then the session's
+    // hold on the book, then the connection.
+    void closeShownBook();
     // Follows the background check of a large book: its notes in the status
     // bar, the cash account once it passed, the offer when it failed.
     void connectSession();

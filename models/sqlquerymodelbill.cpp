@@ -7,6 +7,7 @@
 
 #include "models/celltext.h"
 #include "store/database.h"
+#include "support/storeddate.h"
 
 namespace {
 
@@ -254,17 +255,11 @@ QVariant SqlQueryModelBill::data(const QModelIndex &index, int role) const
 
 QString SqlQueryModelBill::dateText(const QString &stored)
 {
-    const QString text = stored.trimmed();
-    static const char *const withTime[] = {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm",
-                                           "yyyy-MM-ddThh:mm:ss", "yyyy-MM-ddThh:mm"};
-    for (const char *format : withTime) {
-        const QDateTime when = QDateTime::fromString(text, QLatin1String(format));
-        if (when.isValid())
-            return QLocale().toString(when, QLocale::ShortFormat);
-    }
-    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (day.isValid())
-        return QLocale().toString(day, QLocale::ShortFormat);
+    const StoredDate date = parseStoredDate(stored);
+    if (date.hasTime())
+        return QLocale().toString(date.when, QLocale::ShortFormat);
+    if (date.day.isValid())
+        return QLocale().toString(date.day, QLocale::ShortFormat);
     return stored;
 }
 

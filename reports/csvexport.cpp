@@ -6,6 +6,7 @@
 #include <QIODevice>
 
 #include "store/money.h"
+#include "support/storeddate.h"
 
 namespace CsvExport {
 
@@ -41,17 +42,11 @@ QString amount(qint64 cents)
 
 QString isoDate(const QString &stored)
 {
-    const QString text = stored.trimmed();
-    static const char *const withTime[] = {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm",
-                                           "yyyy-MM-ddThh:mm:ss", "yyyy-MM-ddThh:mm"};
-    for (const char *format : withTime) {
-        const QDateTime when = QDateTime::fromString(text, QLatin1String(format));
-        if (when.isValid())
-            return when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate)
-                                              : when.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
-    }
-    const QDate day = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? day.toString(Qt::ISODate) : stored;
+    const StoredDate date = parseStoredDate(stored);
+    if (date.hasTime())
+        return date.when.time() == QTime(0, 0) ? date.day.toString(Qt::ISODate)
+                                               : date.when.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"));
+    return date.day.isValid() ? date.day.toString(Qt::ISODate) : stored;
 }
 
 namespace {
