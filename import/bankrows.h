@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ struct ImportRow {
     QString category;        // the category name the file gives ("" when none)
     int categoryId = 0;      // the book's category it goes to (0: not matched yet)
     QString fitId;           // the bank's own ID of the transaction ("" when the file has none)
-    QStringList fields;      // our own text format only: the 48 fields as read
+    QStringList fields;      // our own text format only: the 48 fields as read (a preview drops them)
     QString problem;         // refused, with the reason in the user's words ("" when fine)
     bool duplicate = false;  // already in the account
     bool chosen = true;      // to be imported (duplicates and refused rows start unticked)
@@ -119,10 +120,13 @@ public:
         int refused = 0;     // refused or unticked for another reason
         QString reason;      // why nothing was written
     };
-    // Stores the chosen rows in one transaction, as one undo step. Stops
-    // and writes nothing when cancel becomes true; progress gets the rows
-    // done so far.
-    Outcome store(const QList<ImportRow> &rows, const std::atomic_bool &cancel,
+    // Stores the chosen rows of source in one transaction, as one undo
+    // step. Each row is checked as check() does; choices (the row's number
+    // in the source, counted from 0 → ticked or not) override whether it is
+    // chosen, so that a preview need not hold the rows a second time.
+    // Stops and writes nothing when cancel becomes true; progress gets the
+    // rows done so far.
+    Outcome store(ImportSource &source, const QHash<int, bool> &choices, const std::atomic_bool &cancel,
                   const std::function<void(int done)> &progress = {});
 
 private:
