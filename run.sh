@@ -8,7 +8,7 @@ mode=${1:-run}
 packages=(cmake g++ ninja-build pkgconf qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev
           qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6 libgl-dev libbenchmark-dev
           qt6-charts-dev qt6-svg-dev libofx-dev poppler-utils sqlite3 xvfb xauth
-          desktop-file-utils appstream)
+          desktop-file-utils appstream dpkg-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -72,6 +72,8 @@ int runScripted(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(BuildInfo::version());
+    // The name of the program's folders in the desktop's standard places.
+    QCoreApplication::setApplicationName(QStringLiteral("vekplan"));
 
     // The calls for scripts (and help and version) run without a window, and
     // without a display.
@@ -91,6 +93,8 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(main);
+    // Ties the windows to the menu entry, its name and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vekplan.Vekplan"));
     describe(parser);
     parser.process(app);
 
@@ -113,8 +117,9 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QObject::tr("Vek Personal Radired Plan"));
     window.setWindowIcon(QIcon(QStringLiteral(":/ico/main.png")));
     window.showBookState();
-    if (!named.isEmpty())
-        window.openBookFile(named);
     window.show();
+    // A book that cannot be opened is said over the open window.
+    if (!named.isEmpty())
+        window.openBookFile(QFileInfo(named).absoluteFilePath());
     return app.exec();
 }

@@ -2,14 +2,58 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "support/apppaths.h"
 
+namespace {
+
+qint64 rotateAbove = Logfile::DefaultRotateAbove;
+int keepOld = Logfile::DefaultKeepOld;
+
+QString oldLog(const QString &path, int number)
+{
+    return path + QLatin1Char('.') + QString::number(number);
+}
+
+// Judged by the file at the path, not by an instance's open handle: an
+// instance still writing to a log that another one rotated away moves on to
+// the fresh debug.log without rotating it again.
+void rotateIfLarge(const QString &path)
+{
+    if (QFileInfo(path).size() <= rotateAbove)
+        return;
+    QFile::remove(oldLog(path, keepOld));
+    for (int i = keepOld - 1; i >= 1; --i)
+        QFile::rename(oldLog(path, i), oldLog(path, i + 1));
+    if (keepOld > 0)
+        QFile::rename(path, oldLog(path, 1));
+    else
+        QFile::remove(path);
+}
+
+} // namespace
+
 Logfile::Logfile()
     : QObject(nullptr)
 {
-    file.setFileName(AppPaths::logPath());
+    const QString path = AppPaths::logPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    file.setFileName(path);
+    open();
+}
+
+void Logfile::setRotation(qint64 bytes, int keep)
+{
+    rotateAbove = bytes;
+    keepOld = qMax(0, keep);
+}
+
+void Logfile::open()
+{
+    rotateIfLarge(file.fileName());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         qDebug() << tr("log file can not open------>error");
 }
@@ -66,6 +110,14 @@ void Logfile::write(const QString &line)
         qDebug() << line;
     if (!file.isOpen())
         return;
+    // Checked before the line: an instance whose log another one has
+    // rotated away writes on in the fresh debug.log.
+    if (file.size() > rotateAbove) {
+        file.close();
+        open();
+        if (!file.isOpen())
+            return;
+    }
     // A fresh stream per line: nothing is held back, so the file is complete
     // up to the last call even if the program stops abruptly.
     QTextStream out(&file);

@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include "store/booklock.h"
 #include "store/booksafety.h"
 #include "store/database.h"
+#include "support/apppaths.h"
 
 namespace {
 
@@ -220,7 +222,15 @@ sqlite3 *handleOf(const QSqlDatabase &db)
 
 QString BookBackup::defaultFolder(const QString &bookPath)
 {
-    return QFileInfo(bookPath).absoluteFilePath() + QStringLiteral("-backups");
+    const QFileInfo book(bookPath);
+    const QString root = AppPaths::backupRoot();
+    if (root.isEmpty())
+        return book.absoluteFilePath() + QStringLiteral("-backups");
+    // All books share one folder of backups there: books of the same name in
+    // different folders keep apart by a short digest of the book's full path.
+    const QByteArray digest =
+        QCryptographicHash::hash(book.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return QDir(root).filePath(book.fileName() + QLatin1Char('-') + QString::fromLatin1(digest));
 }
 
 QString BookBackup::folderFor(const QString &bookPath, const QString &configured)

@@ -10,8 +10,9 @@
 class BookLock;
 
 // Backups of a book: whole copies made with SQLite's online backup, kept in
-// a folder (by default "<book>-backups" beside the book) under names that
-// carry the book's name and a sortable time stamp ("book-20261213-093000.cpd").
+// a folder (by default "<book>-backups" beside the book, or a folder of the
+// book's own in the program's data folder when it is installed) under names
+// that carry the book's name and a sortable time stamp ("book-20261213-093000.cpd").
 // A backup is written under a temporary name and renamed when complete, so a
 // file with a backup's name is always a whole book.
 namespace BookBackup {
