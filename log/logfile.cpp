@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -39,9 +38,7 @@ void rotateIfLarge(const QString &path)
 Logfile::Logfile()
     : QObject(nullptr)
 {
-    const QString path = AppPaths::logPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    file.setFileName(path);
+    file.setFileName(AppPaths::logPath());
     open();
 }
 

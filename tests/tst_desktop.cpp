@@ -2,6 +2,7 @@
 #include <QDirIterator>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -52,6 +53,8 @@ private slots:
     void installPutsEveryFileInPlace();
     void installedProgramRuns();
     void installedProgramUsesTheStandardPlaces();
+    void installedProgramOpensTheNamedBook_data();
+    void installedProgramOpensTheNamedBook();
     void bookFilesAreKnownByNameAndContent_data();
     void bookFilesAreKnownByNameAndContent();
 
@@ -166,6 +169,53 @@ void TestDesktop::installedProgramUsesTheStandardPlaces()
     QVERIFY(QFile::exists(backup));
     QVERIFY(!QFileInfo::exists(book.bookFile() + QStringLiteral("-backups")));
     QVERIFY(!QFileInfo::exists(prefix() + QStringLiteral("/bin/etc")));
+}
+
+void TestDesktop::installedProgramOpensTheNamedBook_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("book, relative to the current folder") << "book.cpd" << true;
+    // The usual box says so over the window, which opens with the book it had.
+    QTest::newRow("missing book") << "missing.cpd" << false;
+}
+
+// As the file manager starts it: "vekplan BOOK" with the configuration in the
+// user's folder.
+void TestDesktop::installedProgramOpensTheNamedBook()
+{
+    QFETCH(QString, named);
+    QFETCH(bool, opens);
+
+    if (!installed)
+        QSKIP("the install failed");
+    TestBook book;
+    QSqlDatabase::database().close();
+    const QString home = book.path() + QStringLiteral("/home");
+    const QString config = home + QStringLiteral("/.config/vekplan/Vek_assistant.conf");
+    // The book opened last, when the named one cannot be opened.
+    const QString previous = book.path() + QStringLiteral("/previous.cpd");
+    QVERIFY(QFile::copy(book.bookFile(), previous));
+    QSettings(config, QSettings::IniFormat).setValue(QStringLiteral("Path/Vek_DB"), previous);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(book.path());
+    process.start(prefix() + QStringLiteral("/bin/vekplan"), {named});
+    QVERIFY(process.waitForStarted());
+    // The window holds the book it opened by a lock file beside it.
+    const QString shown = opens ? book.bookFile() : previous;
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(shown + QStringLiteral(".lock")), 30000);
+    QVERIFY(process.state() == QProcess::Running);
+    process.kill();
+    process.waitForFinished();
+    QCOMPARE(QSettings(config, QSettings::IniFormat).value(QStringLiteral("Path/Vek_DB")).toString(), shown);
 }
 
 void TestDesktop::bookFilesAreKnownByNameAndContent_data()
