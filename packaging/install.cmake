@@ -36,9 +36,13 @@ install(FILES ${VEK_PACKAGING_DIR}/vekplan.1 DESTINATION ${CMAKE_INSTALL_MANDIR}
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/README.md ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The Debian package. Its library dependencies are read from the program by
-# dpkg-shlibdeps (package dpkg-dev); the SQLite driver of the toolkit is a
-# plugin loaded at run time, so its package is named here.
+# The Debian package, packed only when this is the project being built rather
+# than one included by another. Its library dependencies are read from the
+# program by dpkg-shlibdeps (package dpkg-dev); the SQLite driver of the
+# toolkit is a plugin loaded at run time, so its package is named here.
+if(NOT PROJECT_IS_TOP_LEVEL)
+    return()
+endif()
 set(CPACK_PACKAGE_NAME vekplan)
 set(CPACK_PACKAGE_VENDOR "The Vekplan developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -64,8 +64,10 @@ QString AppPaths::configPath()
 
 QString AppPaths::translationDir()
 {
-    if (layout() == Layout::StandardPlaces)
-        return QDir(installDataDir()).filePath(QStringLiteral("translations"));
+    // A build folder that may not be written to still has its own.
+    const QString installed = QDir(installDataDir()).filePath(QStringLiteral("translations"));
+    if (layout() == Layout::StandardPlaces && QFileInfo(installed).isDir())
+        return installed;
     return QDir::toNativeSeparators(baseDir() + QStringLiteral("//language"));
 }
 

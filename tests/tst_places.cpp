@@ -80,7 +80,7 @@ void TestPlaces::standardPlaces()
     const QString bin = book.path() + QStringLiteral("/prefix/bin");
     QVERIFY(QDir().mkpath(bin));
     if (dataFolderBeside)
-        QVERIFY(QDir().mkpath(book.path() + QStringLiteral("/prefix/share/vekplan")));
+        QVERIFY(QDir().mkpath(book.path() + QStringLiteral("/prefix/share/vekplan/translations")));
     AppPaths::setBaseDir(bin);
     AppPaths::simulateWritableBaseDir(writable);
 
@@ -88,7 +88,10 @@ void TestPlaces::standardPlaces()
     QCOMPARE(AppPaths::layout(), AppPaths::Layout::StandardPlaces);
     QCOMPARE(AppPaths::configPath(), QStringLiteral("%1/%2/Vek_assistant.conf").arg(config(), app));
     QCOMPARE(AppPaths::logPath(), QStringLiteral("%1/%2/debug.log").arg(data(), app));
-    QCOMPARE(AppPaths::translationDir(), book.path() + QStringLiteral("/prefix/share/vekplan/translations"));
+    // Without an install's translations, those beside the program.
+    QCOMPARE(QDir::cleanPath(AppPaths::translationDir()),
+             book.path() + (dataFolderBeside ? QStringLiteral("/prefix/share/vekplan/translations")
+                                             : QStringLiteral("/prefix/bin/language")));
     QVERIFY(BookBackup::defaultFolder(book.bookFile())
                 .startsWith(QStringLiteral("%1/%2/backups/book.cpd-").arg(data(), app)));
 
