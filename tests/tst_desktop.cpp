@@ -133,6 +133,23 @@ void TestDesktop::installPutsEveryFileInPlace()
     found.sort();
     QCOMPARE(found, expected);
     QVERIFY(QFileInfo(prefix() + QStringLiteral("/bin/vekplan")).isExecutable());
+
+    // The menu entry names the installed program, icon and book type.
+    QFile desktop(prefix() + QStringLiteral("/share/applications/%1.desktop").arg(AppId));
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, QString> entry;
+    for (const QString &line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'))) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            entry.insert(line.left(equals), line.mid(equals + 1));
+    }
+    QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("vekplan %f"));
+    QCOMPARE(entry.value(QStringLiteral("Icon")), AppId);
+    QCOMPARE(entry.value(QStringLiteral("MimeType")), QStringLiteral("application/x-vek-book;"));
+    QCOMPARE(entry.value(QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
+    QFile mime(prefix() + QStringLiteral("/share/mime/packages/%1.xml").arg(AppId));
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    QVERIFY(mime.readAll().contains("<mime-type type=\"application/x-vek-book\">"));
 }
 
 void TestDesktop::installedProgramRuns()
