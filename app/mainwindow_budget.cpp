@@ -148,8 +148,11 @@ void MainWindow::showBudgetReport()
     makeChartPanel();
     ChartData chart = chartPanel->data();
     chart.budget = budgetBars(data);
-    if (chart.currency.isEmpty())
+    if (chart.year == 0) {
+        // No statistics drawn yet: the other charts say so for this year.
+        chart.year = data.year;
         chart.currency = data.currency;
+    }
     chartPanel->setData(chart);
     chartPanel->showKind(ChartPanel::Budget);
 }

@@ -157,7 +157,7 @@ BudgetDialog::BudgetDialog(int year, QWidget *parent)
     table->horizontalHeader()->setMinimumSectionSize(70);
 
     hint = new QLabel(tr("Type an amount into a cell; Tab moves right, Enter down, Delete empties a cell. Grey "
-                         "figures are not set themselves: a group's sum of its members, or a year's amount "
+                         "figures follow from others: a group's sum of its members, or a year's amount "
                          "spread over its months. Every change is saved at once and can be undone."),
                       this);
     hint->setWordWrap(true);
