@@ -154,7 +154,13 @@ BudgetDialog::BudgetDialog(int year, QWidget *parent)
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setTabKeyNavigation(true);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setMinimumSectionSize(70);
+    table->horizontalHeader()->setMinimumSectionSize(66);
+    // The year's sums are the widest figures.
+    table->horizontalHeader()->setSectionResizeMode(yearColumn, QHeaderView::ResizeToContents);
+    // Long category names are cut short rather than squeeze the months.
+    table->verticalHeader()->setMaximumWidth(230);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 
     hint = new QLabel(tr("Type an amount into a cell; Tab moves right, Enter down, Delete empties a cell. Grey "
                          "figures follow from others: a group's sum of its members, or a year's amount "
@@ -174,7 +180,7 @@ BudgetDialog::BudgetDialog(int year, QWidget *parent)
     layout->addWidget(table, 1);
     layout->addWidget(hint);
     layout->addWidget(buttons);
-    resize(1100, 560);
+    resize(1180, 600);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(sameButton, &QPushButton::clicked, this, &BudgetDialog::sameEveryMonth);

@@ -283,6 +283,12 @@ QTextDocument *BudgetReport::document(const BudgetReportData &data, QObject *par
     tableFormat.setCellSpacing(-1);
     tableFormat.setCellPadding(2);
     tableFormat.setBackground(QColor(255, 255, 255));
+    // A long category name wraps in its cell; figures never do.
+    QVector<QTextLength> widths{QTextLength(QTextLength::FixedLength, 124),
+                                QTextLength(QTextLength::FixedLength, 66)};
+    for (int c = 0; c < 13; ++c)
+        widths << QTextLength(QTextLength::VariableLength, 0);
+    tableFormat.setColumnWidthConstraints(widths);
     QTextTable *table = cursor.insertTable(1, 15, tableFormat);
     const QStringList header = QStringList{tr("Category"), QString()}
         + StatisticsReport::columnLabels(ReportTable::Monthly, data.year);
@@ -300,11 +306,11 @@ QTextDocument *BudgetReport::document(const BudgetReportData &data, QObject *par
         QTextTableCell target = table->cellAt(r, c);
         target.setFormat(cellFormat);
         QTextCursor at = target.firstCursorPosition();
-        if (right) {
-            QTextBlockFormat block = at.blockFormat();
+        QTextBlockFormat block = at.blockFormat();
+        block.setNonBreakableLines(c > 0);
+        if (right)
             block.setAlignment(Qt::AlignRight);
-            at.setBlockFormat(block);
-        }
+        at.setBlockFormat(block);
         at.insertText(text, textFormat);
     };
     for (const BudgetLine &l : data.lines) {
@@ -336,10 +342,5 @@ QTextDocument *BudgetReport::document(const BudgetReportData &data, QObject *par
             }
         }
     }
-    QTextCursor whole(document);
-    whole.select(QTextCursor::Document);
-    QTextBlockFormat oneLine;
-    oneLine.setNonBreakableLines(true);
-    whole.mergeBlockFormat(oneLine);
     return document;
 }
