@@ -17,6 +17,7 @@
 
 #include "dialogs/amountcheck.h"
 #include "store/database.h"
+#include "store/undohistory.h"
 #include "support/moneyformat.h"
 #include "support/msgbox.h"
 
@@ -97,9 +98,17 @@ protected:
                 return;
             }
             if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+                // The chosen cells are emptied together: one step to undo.
                 const QModelIndexList chosen = selectedIndexes();
+                UndoStep step(BudgetDialog::tr("Empty budget cells"));
+                bool written = true;
                 for (const QModelIndex &index : chosen)
-                    dialog->commitText(index.row(), index.column(), QString(), index.data().toString());
+                    written = dialog->commitText(index.row(), index.column(), QString(), index.data().toString())
+                        && written;
+                if (written)
+                    step.commit();
+                else
+                    step.rollback();
                 return;
             }
         }

@@ -491,6 +491,22 @@ void TestBudget::gridKeyboard()
     QTest::keyClick(grid, Qt::Key_Delete);
     QVERIFY(!BudgetStore::read(2025).has(kFullMeal));
     QVERIFY(MsgBox::shown().isEmpty());
+
+    // Several cells emptied at once are one step.
+    QVERIFY(BudgetStore::setYear(2025, kFullMeal, 1200));
+    QVERIFY(BudgetStore::setYear(2025, kFastFood, 2400));
+    dialog.setYear(2024);
+    dialog.setYear(2025);
+    const int steps = int(UndoHistory::steps().size());
+    grid->setCurrentCell(row, 12);
+    grid->setCurrentCell(dialog.rowOf(kFastFood), 12, QItemSelectionModel::Select);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QVERIFY(!BudgetStore::read(2025).has(kFullMeal));
+    QVERIFY(!BudgetStore::read(2025).has(kFastFood));
+    QCOMPARE(int(UndoHistory::steps().size()), steps + 1);
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+    QCOMPARE(BudgetStore::read(2025).yearly.value(kFullMeal), qint64(1200));
+    QCOMPARE(BudgetStore::read(2025).yearly.value(kFastFood), qint64(2400));
 }
 
 void TestBudget::gridShowsDerivedFigures()
