@@ -33,7 +33,7 @@ const char *const writingActions[] = {
     "actionImport", "actionAdd_account", "actionTransfer", "actionAudit", "actionAdd_Transaction",
     "actionModify_Transaction", "actionDelete_Transaction", "actionClear_Transaction", "actionAdd_Item",
     "actionModify_Item", "actionRemove_Item", "actionAdd_Person", "actionModify_Person", "actionRemove_Person",
-    "actionAdd_Bank", "actionModify_Bank", "actionRemove_Bank"};
+    "actionAdd_Bank", "actionModify_Bank", "actionRemove_Bank", "actionEdit_Budget"};
 const char *const writingButtons[] = {
     "tBtn_AddAcc", "pBtn_delete", "pBtn_audit", "pBtn_transfer", "pBtn_splitIaE",
     "pBtn_incAexp", "pBtn_updateAccPorp", "pBtn_personNew", "pBtn_personModify", "pBtn_personDel",

@@ -14,6 +14,7 @@
 
 #include "charts/chartpanel.h"
 #include "models/moneydelegate.h"
+#include "reports/budgetreport.h"
 #include "reports/csvexport.h"
 #include "reports/reportpaper.h"
 #include "support/clock.h"
@@ -47,6 +48,8 @@ MainWindow::ExportSource MainWindow::exportSource() const
             return ExportSource::BalanceSheet;
         if (sWidget_report->currentWidget() == p_other && shownStatistics)
             return ExportSource::Statistics;
+        if (sWidget_report->currentWidget() == p_budget && shownBudget)
+            return ExportSource::Budget;
     }
     if (sWgt_main->currentWidget() == p_analysis && shownRatios)
         return ExportSource::Ratios;
@@ -63,7 +66,7 @@ void MainWindow::doExport()
         return;
     }
     const bool report = source == ExportSource::Statistics || source == ExportSource::BalanceSheet
-        || source == ExportSource::Ratios;
+        || source == ExportSource::Ratios || source == ExportSource::Budget;
     QString filter;
     QString path = QFileDialog::getSaveFileName(
         this, tr("Export"), QString(),
@@ -155,6 +158,8 @@ const ReportTable *MainWindow::shownReport() const
         return shownBalanceSheet.get();
     case ExportSource::Ratios:
         return shownRatios.get();
+    case ExportSource::Budget:
+        return shownBudgetTable.get();
     default:
         return nullptr;
     }
@@ -200,6 +205,15 @@ std::unique_ptr<ReportPaper> MainWindow::shownReportPaper()
             ChartPanel *panel = chartPanel;
             const ChartPanel::Kind kind = panel->kind();
             chart = [panel, kind](QPainter *painter, const QRectF &rect) { panel->render(painter, rect, kind); };
+        }
+    } else if (exportSource() == ExportSource::Budget) {
+        heading.report = tr("Budget");
+        heading.period = QString::number(shownBudget->year);
+        if (chartPanel && !chartPanel->data().budget.periods.isEmpty()) {
+            ChartPanel *panel = chartPanel;
+            chart = [panel](QPainter *painter, const QRectF &rect) {
+                panel->render(painter, rect, ChartPanel::Budget);
+            };
         }
     } else if (exportSource() == ExportSource::Ratios) {
         heading.report = tr("Financial Ratio: %1").arg(table->title);

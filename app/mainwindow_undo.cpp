@@ -120,6 +120,8 @@ void MainWindow::showBookAfterUndo()
         statisticsAccounts = accounts;
         showPeriodStatistics(accounts);
     }
+    if (shownBudget)
+        showBudgetReport();
     updateUndoActions();
 }
 

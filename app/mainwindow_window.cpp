@@ -244,8 +244,9 @@ void MainWindow::showBookState()
     updateUndoActions();
     if (open) {
         session.showState(this);
-        for (QAction *action : {actionFind, actionExport})
-            action->setEnabled(true);
+        for (QAction *action : {actionFind, actionExport, actionBudget_Report})
+            if (action)
+                action->setEnabled(true);
         for (const char *name : {"actionCheck_Book", "actionRestore_Backup"}) {
             if (auto *action = findChild<QAction *>(QLatin1String(name)))
                 action->setEnabled(true);
@@ -255,6 +256,8 @@ void MainWindow::showBookState()
     // Without a book only New, Open, the style and help make sense.
     QList<QAction *> needBook = menuAccount->actions() + menuStructure->actions();
     needBook << actionImport << actionExport;
+    if (menuBudget)
+        needBook += menuBudget->actions();
     for (const char *name : {"actionCheck_Book", "actionRestore_Backup"}) {
         if (auto *action = findChild<QAction *>(QLatin1String(name)))
             needBook << action;

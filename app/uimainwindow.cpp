@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     setupEditMenu();
     setupCharts();
     setupExport();
+    setupBudget();
     showBookState();
     restoreWindowState();
 }

@@ -17,6 +17,10 @@
 #include "ui_uimainwindow.h"
 
 class ChartPanel;
+struct BudgetReportData;
+class QSpinBox;
+class QTextBrowser;
+class QLabel;
 class ReportPaper;
 struct ReportTable;
 class ColumnLayout;
@@ -141,7 +145,7 @@ public:
 
     // File > Export and File > Print (mainwindow_export.cpp): what the page
     // shown offers, and the reports shown last.
-    enum class ExportSource { Nothing, Ledger, SearchResults, Statistics, BalanceSheet, Ratios };
+    enum class ExportSource { Nothing, Ledger, SearchResults, Statistics, BalanceSheet, Ratios, Budget };
     ExportSource exportSource() const;
     QAction *actionPrint = nullptr;
     std::shared_ptr<ReportTable> shownStatistics;
@@ -210,6 +214,28 @@ public:
     // The accounts of the statistics shown, computed again after an undo.
     QStringList statisticsAccounts;
     void showPeriodStatistics(const QStringList &accounts);
+
+    // Budget menu and the budget page of the statistics (mainwindow_budget.cpp):
+    // editing a year's budget, the budget report over chosen accounts.
+    QMenu *menuBudget = nullptr;
+    QAction *actionEdit_Budget = nullptr;
+    QAction *actionBudget_Report = nullptr;
+    QWidget *p_budget = nullptr;
+    QSpinBox *sBox_budgetReportYear = nullptr;
+    QTextBrowser *tBrowse_budget = nullptr;
+    QLabel *lab_budgetAccounts = nullptr;
+    // The budget report shown; null until one was computed.
+    std::shared_ptr<BudgetReportData> shownBudget;
+    // Its table, as the exports write it.
+    std::shared_ptr<ReportTable> shownBudgetTable;
+    QStringList budgetAccounts;
+    void setupBudget();
+    void doEditBudget();
+    // Asks for the accounts, then shows the budget report page.
+    void doBudgetReport();
+    // Computes the budget report of the year and accounts chosen and shows it
+    // with its chart.
+    void showBudgetReport();
 
 private:
     // The import under way (doImport), read by process_line.

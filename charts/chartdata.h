@@ -46,6 +46,14 @@ struct NetWorthPoint {
     qint64 cents = 0;
 };
 
+// Budgeted and actual expenses per month.
+struct BudgetBars {
+    int year = 0;
+    QStringList periods;
+    QList<qint64> budget;
+    QList<qint64> actual;
+};
+
 struct ChartData {
     // The currency of every amount; the charts show one currency.
     QString currency;
@@ -54,11 +62,15 @@ struct ChartData {
     DonutData expenses;
     PeriodBars months;
     QList<NetWorthPoint> netWorth;
+    // The budget report shown last; empty when none.
+    BudgetBars budget;
 
-    // True when there is nothing to draw at all: no income, no expense and
-    // no balance.
+    // True when there is nothing to draw at all: no income, no expense, no
+    // balance and no budget.
     bool isEmpty() const
     {
+        if (!budget.periods.isEmpty())
+            return false;
         for (qint64 c : months.income)
             if (c != 0)
                 return false;

@@ -54,6 +54,7 @@ ChartPanel::ChartPanel(QWidget *parent)
     kindBox->addItem(tr("Expenses by category"));
     kindBox->addItem(tr("Income and expenses per month"));
     kindBox->addItem(tr("Net worth"));
+    kindBox->addItem(tr("Budget and actual expenses"));
     backButton = new QPushButton(tr("All categories"), this);
     backButton->setObjectName(QStringLiteral("pBtn_chartBack"));
     backButton->hide();
@@ -140,7 +141,7 @@ void ChartPanel::rebuild()
     const Kind shown = kind();
     backButton->setVisible(shown == Expenses && !drilled.isEmpty());
     QString note;
-    if (chartData.isEmpty())
+    if (chartData.isEmpty() && shown != Budget)
         note = tr("Nothing to chart yet.\nAdd income and expense records, then choose the year and press "
                   "Statistics on the Report tab.");
     else if (shown == Expenses && chartData.expenses.slices.isEmpty())
@@ -149,6 +150,8 @@ void ChartPanel::rebuild()
         note = tr("No income or expenses in %1.").arg(chartData.year);
     else if (shown == NetWorth && chartData.netWorth.isEmpty())
         note = tr("No month of %1 has ended yet.").arg(chartData.year);
+    else if (shown == Budget && chartData.budget.periods.isEmpty())
+        note = tr("No budget report shown yet.\nChoose Budget > Budget Report.");
     QChart *old = view->chart();
     if (!note.isEmpty()) {
         emptyNote->setText(note);
@@ -156,7 +159,10 @@ void ChartPanel::rebuild()
         saveButton->setEnabled(false);
         return;
     }
-    QChart *chart = shown == Expenses ? buildExpenses() : shown == Months ? buildMonths() : buildNetWorth();
+    QChart *chart = shown == Expenses ? buildExpenses()
+        : shown == Months             ? buildMonths()
+        : shown == Budget             ? buildBudget()
+                                      : buildNetWorth();
     applyPalette(chart);
     view->setChart(chart);
     delete old;
@@ -325,6 +331,50 @@ QChart *ChartPanel::buildNetWorth()
     return chart;
 }
 
+QChart *ChartPanel::buildBudget()
+{
+    const BudgetBars &bars = chartData.budget;
+    auto *chart = new QChart;
+    auto *series = new QBarSeries(chart);
+    auto *budget = new QBarSet(tr("Budget"), series);
+    auto *actual = new QBarSet(tr("Actual"), series);
+    double high = 0;
+    double low = 0;
+    for (int i = 0; i < bars.periods.size(); ++i) {
+        budget->append(toAmount(bars.budget.value(i)));
+        actual->append(toAmount(bars.actual.value(i)));
+        high = qMax(high, qMax(toAmount(bars.budget.value(i)), toAmount(bars.actual.value(i))));
+        low = qMin(low, qMin(toAmount(bars.budget.value(i)), toAmount(bars.actual.value(i))));
+    }
+    series->append(budget);
+    series->append(actual);
+    const QStringList periods = bars.periods;
+    for (QBarSet *set : {budget, actual}) {
+        connect(set, &QBarSet::hovered, this, [this, set, periods](bool on, int index) {
+            if (on)
+                QToolTip::showText(QCursor::pos(), QStringLiteral("%1 %2: %3")
+                                                       .arg(set->label(), periods.value(index),
+                                                            amountText(set->at(index))));
+            else
+                QToolTip::hideText();
+        });
+    }
+    chart->addSeries(series);
+    auto *axisX = new QBarCategoryAxis(chart);
+    axisX->append(periods);
+    auto *axisY = new QValueAxis(chart);
+    axisY->setRange(low, high > low ? high : low + 1);
+    axisY->applyNiceNumbers();
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    chart->setTitle(tr("Budget and actual expenses per month, %1").arg(bars.year));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chart;
+}
+
 void ChartPanel::applyPalette(QChart *chart) const
 {
     applyPalette(chart, palette());
@@ -420,7 +470,10 @@ void ChartPanel::render(QPainter *painter, const QRectF &rect, Kind chosen)
 void ChartPanel::paintChart(QPainter *painter, const QRectF &rect, Kind chosen, bool paper)
 {
     // A chart of its own, so that the one on screen keeps its size.
-    QChart *chart = chosen == Expenses ? buildExpenses() : chosen == Months ? buildMonths() : buildNetWorth();
+    QChart *chart = chosen == Expenses ? buildExpenses()
+        : chosen == Months             ? buildMonths()
+        : chosen == Budget             ? buildBudget()
+                                       : buildNetWorth();
     if (paper) {
         // Paper is white whatever the screen's colours.
         QPalette white;

@@ -13,15 +13,16 @@ class QPainter;
 class QPushButton;
 class QStackedWidget;
 
-// The Chart tab: one of three charts of the statistics chosen (expenses by
-// category, income and expenses per month, net worth), a friendly note when
+// The Chart tab: one of the charts of the statistics chosen (expenses by
+// category, income and expenses per month, net worth) or of the budget report
+// (budget and actual expenses per month), a friendly note when
 // there is nothing to draw, and Save as PNG or SVG. The only place that knows
 // how charts are drawn.
 class ChartPanel : public QWidget
 {
     Q_OBJECT
 public:
-    enum Kind { Expenses, Months, NetWorth };
+    enum Kind { Expenses, Months, NetWorth, Budget };
 
     explicit ChartPanel(QWidget *parent = nullptr);
 
@@ -58,6 +59,7 @@ private:
     QChart *buildExpenses();
     QChart *buildMonths();
     QChart *buildNetWorth();
+    QChart *buildBudget();
     void applyPalette(QChart *chart) const;
     static void applyPalette(QChart *chart, const QPalette &palette);
     // Draws a chart of its own of a kind; on paper always in light colours.

@@ -58,7 +58,7 @@ void TestMainWindow::menusInOrder()
     TestBook book;
     book.writeConfig();
     MainWindow w;
-    QCOMPARE(entries(w.menuBar()->actions()), QStringList({"menuFile", "menuEdit", "menuAccount", "menuStructure", "menuHelp"}));
+    QCOMPARE(entries(w.menuBar()->actions()), QStringList({"menuFile", "menuEdit", "menuAccount", "menuStructure", "menuBudget", "menuHelp"}));
     QCOMPARE(entries(w.menuEdit->actions()), QStringList({"actionUndo", "actionRedo", "|", "actionHistory"}));
     QCOMPARE(entries(w.menuFile->actions()),
              QStringList({"actionNew", "actionOpen", "menuOpen_Recent", "actionImport", "actionExport", "actionPrint", "|", "actionCheck_Book",
