@@ -17,6 +17,8 @@
 #include "ui_uimainwindow.h"
 
 class ChartPanel;
+class ScheduleOccurrenceModel;
+class ScheduleProjectionModel;
 class ReportPaper;
 struct ReportTable;
 class ColumnLayout;
@@ -211,7 +213,28 @@ public:
     QStringList statisticsAccounts;
     void showPeriodStatistics(const QStringList &accounts);
 
+    // Schedules (mainwindow_schedule.cpp): the Account menu's commands for
+    // them, the due occurrences on opening a book, the upcoming list and the
+    // projected balances on the account page.
+    QAction *actionSchedules = nullptr;
+    QAction *actionDueSchedules = nullptr;
+    QAction *actionAddAsSchedule = nullptr;
+    QWidget *upcomingPanel = nullptr;
+    void doSchedules();
+    void doDueSchedules();
+    void doAddAsSchedule();
+    // Books the automatic occurrences due and lists them with those to
+    // confirm; opening a book stays quiet when nothing is due.
+    void checkDueSchedules(bool fromMenu);
+    void refreshUpcoming();
+
 private:
+    void setupSchedules();
+    // Refreshes the upcoming list once the event loop runs again.
+    void queueUpcomingRefresh();
+    bool upcomingQueued = false;
+    ScheduleOccurrenceModel *upcomingModel = nullptr;
+    ScheduleProjectionModel *projectionModel = nullptr;
     // The import under way (doImport), read by process_line.
     ImportRun *importRun = nullptr;
 

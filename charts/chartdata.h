@@ -54,6 +54,9 @@ struct ChartData {
     DonutData expenses;
     PeriodBars months;
     QList<NetWorthPoint> netWorth;
+    // Where the schedules lead the net worth: the last point of netWorth,
+    // then the coming month ends. Empty when nothing is scheduled.
+    QList<NetWorthPoint> projected;
 
     // True when there is nothing to draw at all: no income, no expense and
     // no balance.

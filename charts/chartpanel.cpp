@@ -305,10 +305,26 @@ QChart *ChartPanel::buildNetWorth()
                                                    amountText(points.at(best).cents)));
     });
     chart->addSeries(line);
+    // The schedules' projection goes on from the last month end, dashed.
+    QLineSeries *projected = nullptr;
+    if (!chartData.projected.isEmpty()) {
+        projected = new QLineSeries(chart);
+        projected->setName(tr("Projected"));
+        for (const NetWorthPoint &p : chartData.projected) {
+            projected->append(double(QDateTime(p.date, QTime(12, 0)).toMSecsSinceEpoch()), toAmount(p.cents));
+            low = qMin(low, toAmount(p.cents));
+            high = qMax(high, toAmount(p.cents));
+        }
+        chart->addSeries(projected);
+        QPen pen = line->pen();
+        pen.setStyle(Qt::DashLine);
+        projected->setPen(pen);
+    }
+    const int shownPoints = int(points.size() + qMax(0, int(chartData.projected.size()) - 1));
     auto *axisX = new QDateTimeAxis(chart);
     axisX->setFormat(QStringLiteral("MMM yyyy"));
-    axisX->setTickCount(qBound(2, int(points.size()), 7));
-    if (points.size() == 1) {
+    axisX->setTickCount(qBound(2, shownPoints, 7));
+    if (shownPoints == 1) {
         const QDateTime at(points.first().date, QTime(12, 0));
         axisX->setRange(at.addDays(-15), at.addDays(15));
     }
@@ -320,8 +336,15 @@ QChart *ChartPanel::buildNetWorth()
     chart->addAxis(axisY, Qt::AlignLeft);
     line->attachAxis(axisX);
     line->attachAxis(axisY);
+    if (projected) {
+        projected->attachAxis(axisX);
+        projected->attachAxis(axisY);
+    }
     chart->setTitle(tr("Net worth at each month end, %1").arg(chartData.year));
-    chart->legend()->hide();
+    if (projected)
+        chart->legend()->setAlignment(Qt::AlignBottom);
+    else
+        chart->legend()->hide();
     return chart;
 }
 

@@ -1,8 +1,19 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
+#include <QTableView>
 #include <QtTest>
 
+#include "app/chartseries.h"
+#include "app/uimainwindow.h"
+#include "charts/chartpanel.h"
+#include "dialogs/scheduledue.h"
+#include "dialogs/scheduleedit.h"
 #include "dialogs/uinewinexp.h"
 #include "store/database.h"
 #include "store/schedulerule.h"
@@ -97,6 +108,11 @@ private slots:
     void refusedSchedules_data();
     void refusedSchedules();
     void projectionCountsPendingOccurrences();
+    void projectedNetWorthContinuesTheLine();
+    void editKeepsTheDayOfMonth();
+    void newScheduleFollowsMonthEnds();
+    void openingBookBooksAutomaticAndListsDue();
+    void dueCommandWithNothingDue();
 };
 
 void TestSchedule::init()
@@ -108,6 +124,7 @@ void TestSchedule::init()
 void TestSchedule::cleanup()
 {
     QCOMPARE(MsgBox::pendingAnswers(), 0);
+    ScheduleDue::reset();
     Clock::setNow(QDateTime());
 }
 
@@ -389,6 +406,141 @@ void TestSchedule::projectionCountsPendingOccurrences()
              (QList<QDate>{day("2026-02-28"), day("2026-03-31"), day("2026-04-30")}));
     QCOMPARE(shown, (QStringList{"Cash=-10000,-20000,-30000,-40000", "Book=0,0,50000,100000", "Card=0,0,0,0",
                                  "Loans=0,0,0,0", "Purse=0,0,200000,400000"}));
+}
+
+// The net worth goes on from its last month end with the change the
+// schedules bring to the accounts of the chart's currency, drawn as a
+// second line.
+void TestSchedule::projectedNetWorthContinuesTheLine()
+{
+    const QList<NetWorthPoint> actual{{day("2026-01-31"), 100000}, {day("2026-02-28"), 120000}};
+    const QList<QDate> ends{day("2026-02-28"), day("2026-03-31"), day("2026-04-30")};
+    const QList<ScheduleStore::Projection> projection{
+        {QStringLiteral("Cash"), QStringLiteral("EUR"), 5000, ends, {4000, 3000, 2000}},
+        {QStringLiteral("Bank"), QStringLiteral("EUR"), 90000, ends, {90000, 140000, 190000}},
+        {QStringLiteral("Dollars"), QStringLiteral("USD"), 7000, ends, {7000, 1000000, 2000000}}};
+    const QList<NetWorthPoint> points = ChartSeries::projectedNetWorth(actual, projection, QStringLiteral("EUR"));
+    QStringList shown;
+    for (const NetWorthPoint &p : points)
+        shown << p.date.toString(Qt::ISODate) + QLatin1Char('=') + QString::number(p.cents);
+    QCOMPARE(shown, (QStringList{"2026-02-28=120000", "2026-03-31=168000", "2026-04-30=217000"}));
+
+    const QList<ScheduleStore::Projection> still{{QStringLiteral("Cash"), QStringLiteral("EUR"), 5000, ends, {5000, 5000, 5000}}};
+    QVERIFY(ChartSeries::projectedNetWorth(actual, still, QStringLiteral("EUR")).isEmpty());
+
+    ChartData data;
+    data.year = 2026;
+    data.netWorth = actual;
+    data.projected = points;
+    ChartPanel panel;
+    panel.setData(data);
+    panel.showKind(ChartPanel::NetWorth);
+    QCOMPARE(panel.drawnValues(),
+             (QStringList{"Net worth=100000,120000", "Projected=120000,168000,217000"}));
+}
+
+// A rent on the 31st that is next due on 30 April keeps the 31st when the
+// schedule is changed, and what was done before starts afresh from there.
+void TestSchedule::editKeepsTheDayOfMonth()
+{
+    TestBook book;
+    seedBook();
+    ScheduleStore store;
+    Schedule s = schedule(QStringLiteral("Cash"), 18, 1000);
+    s.rule.count = 5;
+    QVERIFY(store.save(s));
+    for (const ScheduleOccurrence &o : store.due(day("2026-03-31")))
+        QVERIFY(store.skip(o));
+
+    ScheduleEdit dialog(nullptr, s.id);
+    QCOMPARE(dialog.findChild<QDateEdit *>(QStringLiteral("dEdit_start"))->date(), day("2026-04-30"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("lEdit_amount"))->setText(QStringLiteral("12.50"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(MsgBox::shown().size(), 0);
+
+    const Schedule changed = store.find(s.id);
+    QCOMPARE(changed.cents, qint64(1250));
+    QCOMPARE(changed.done, 0);
+    QCOMPARE(changed.rule.count, 2);
+    QStringList dates;
+    for (const ScheduleRule::Due &d : changed.rule.dueUntil(0, day("2027-01-01")))
+        dates << d.date.toString(Qt::ISODate);
+    QCOMPARE(dates, (QStringList{"2026-04-30", "2026-05-31"}));
+    QCOMPARE(UndoHistory::undoLabel(), QStringLiteral("Change schedule Rent"));
+}
+
+void TestSchedule::newScheduleFollowsMonthEnds()
+{
+    TestBook book;
+    seedBook();
+    Schedule draft;
+    draft.account = QStringLiteral("Cash");
+    draft.rule.start = day("2026-04-30");
+    ScheduleEdit dialog(nullptr, draft);
+    fillDialog(&dialog, {"lEdit_name=Rent", "cBox_category=-    full meal", "lEdit_amount=950", "cBox_recurrence=Monthly",
+                         "cBox_mode=Book automatically"});
+    dialog.findChild<QCheckBox *>(QStringLiteral("chk_monthEnd"))->setChecked(true);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const Schedule saved = ScheduleStore().find(dialog.schedule().id);
+    QCOMPARE(saved.mode, Schedule::Automatic);
+    QCOMPARE(saved.category, 18);
+    QCOMPARE(saved.rule.occurrence(1), day("2026-05-31"));
+    QCOMPARE(saved.rule.occurrence(2), day("2026-06-30"));
+}
+
+// Opening a book books the automatic occurrences due and lists them with
+// the ones to confirm; the user's choice is one undo step.
+void TestSchedule::openingBookBooksAutomaticAndListsDue()
+{
+    TestBook book;
+    seedBook();
+    ScheduleStore store;
+    Schedule rent = schedule(QStringLiteral("Cash"), 18, 95000, QStringLiteral("rent"));
+    rent.mode = Schedule::Automatic;
+    QVERIFY(store.save(rent));
+    Schedule wages = schedule(QStringLiteral("Purse"), 94, 250000, QStringLiteral("pay"));
+    wages.name = QStringLiteral("Wages");
+    wages.rule = rule(ScheduleRule::Monthly, "2026-02-15");
+    QVERIFY(store.save(wages));
+    Clock::setNow(QDateTime(day("2026-02-20"), QTime(10, 0)));
+    book.writeConfig();
+
+    ScheduleDue::queueAction(ScheduleDue::Book);
+    MainWindow w;
+    QTRY_COMPARE(ScheduleDue::shown().size(), 1);
+    QCOMPARE(ScheduleDue::shown().first(),
+             (QStringList{"2026-02-15  Wages  Purse  2500.00", "auto: 2026-01-31  Rent  Cash  -950.00"}));
+    QCOMPARE(rows(QStringLiteral("SELECT ExchangeDate, Expense FROM \"Cash\"")),
+             QStringList{"2026-01-31 00:00:00|950"});
+    QCOMPARE(rows(QStringLiteral("SELECT ExchangeDate, Income FROM \"Purse\"")),
+             QStringList{"2026-02-15 00:00:00|2500"});
+    QCOMPARE(UndoHistory::undoLabel(), QStringLiteral("Scheduled record in Purse"));
+
+    // Coming next: the rent at the end of February, the wages in March.
+    auto *upcoming = w.findChild<QTableView *>(QStringLiteral("tView_upcoming"));
+    QVERIFY(upcoming);
+    QTRY_VERIFY(!w.findChild<QGroupBox *>(QStringLiteral("gBox_upcoming"))->isHidden());
+    QCOMPARE(upcoming->model()->rowCount(), 2);
+    QCOMPARE(upcoming->model()->index(0, 0).data().toString(), QStringLiteral("2026-02-28"));
+    QCOMPARE(upcoming->model()->index(1, 0).data().toString(), QStringLiteral("2026-03-15"));
+}
+
+void TestSchedule::dueCommandWithNothingDue()
+{
+    TestBook book;
+    book.writeConfig();
+    MainWindow w;
+    QCoreApplication::processEvents();
+    MsgBox::shown().clear();
+    w.actionDueSchedules->trigger();
+    QCOMPARE(MsgBox::shown().size(), 1);
+    QCOMPARE(MsgBox::shown().first().text, QStringLiteral("\nNo scheduled records are due."));
+    QVERIFY(ScheduleDue::shown().isEmpty());
+    QVERIFY(w.findChild<QGroupBox *>(QStringLiteral("gBox_upcoming"))->isHidden());
+    // Looking made no table.
+    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Vek_Schedules'")).toInt() == 0);
 }
 
 QTEST_MAIN(TestSchedule)
