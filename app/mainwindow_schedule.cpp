@@ -62,11 +62,11 @@ void MainWindow::setupSchedules()
     upcomingModel = new ScheduleOccurrenceModel(panel);
     projectionModel = new ScheduleProjectionModel(panel);
     auto *layout = new QHBoxLayout(panel);
-    layout->addWidget(smallTable(panel, "tView_upcoming", upcomingModel), 3);
+    layout->addWidget(smallTable(panel, "tView_upcoming", upcomingModel), 1);
     auto *projection = new QVBoxLayout;
     projection->addWidget(new QLabel(tr("Projected balances"), panel));
     projection->addWidget(smallTable(panel, "tView_projection", projectionModel));
-    layout->addLayout(projection, 2);
+    layout->addLayout(projection, 1);
     panel->setMaximumHeight(190);
     panel->hide();
     vl_p_acc->addWidget(panel);

@@ -315,10 +315,8 @@ QChart *ChartPanel::buildNetWorth()
             low = qMin(low, toAmount(p.cents));
             high = qMax(high, toAmount(p.cents));
         }
+        projected->setProperty("projection", true);
         chart->addSeries(projected);
-        QPen pen = line->pen();
-        pen.setStyle(Qt::DashLine);
-        projected->setPen(pen);
     }
     const int shownPoints = int(points.size() + qMax(0, int(chartData.projected.size()) - 1));
     auto *axisX = new QDateTimeAxis(chart);
@@ -327,6 +325,10 @@ QChart *ChartPanel::buildNetWorth()
     if (shownPoints == 1) {
         const QDateTime at(points.first().date, QTime(12, 0));
         axisX->setRange(at.addDays(-15), at.addDays(15));
+    } else if (projected && !points.isEmpty()) {
+        // The axis spans both lines, the months to come included.
+        axisX->setRange(QDateTime(points.first().date, QTime(12, 0)),
+                        QDateTime(chartData.projected.last().date, QTime(12, 0)));
     }
     auto *axisY = new QValueAxis(chart);
     axisY->setRange(low, high > low ? high : low + 1);
@@ -392,6 +394,9 @@ void ChartPanel::applyPalette(QChart *chart, const QPalette &pal)
         } else if (auto *line = qobject_cast<QLineSeries *>(s)) {
             QPen pen(colours[0]);
             pen.setWidthF(2.5);
+            // A projection is drawn dashed in the colour of what it continues.
+            if (line->property("projection").toBool())
+                pen.setStyle(Qt::DashLine);
             line->setPen(pen);
             line->setColor(colours[0]);
         }
@@ -426,7 +431,10 @@ QStringList ChartPanel::drawnValues() const
             QStringList cells;
             for (const QPointF &p : line->points())
                 cells << QString::number(qRound64(p.y() * 100.0));
-            values << QStringLiteral("%1=%2").arg(line->name(), cells.join(QLatin1Char(',')));
+            // A dashed line (a projection) says so.
+            const QString name = line->pen().style() == Qt::DashLine ? line->name() + QStringLiteral(" (dashed)")
+                                                                     : line->name();
+            values << QStringLiteral("%1=%2").arg(name, cells.join(QLatin1Char(',')));
         }
     }
     return values;

@@ -436,7 +436,7 @@ void TestSchedule::projectedNetWorthContinuesTheLine()
     panel.setData(data);
     panel.showKind(ChartPanel::NetWorth);
     QCOMPARE(panel.drawnValues(),
-             (QStringList{"Net worth=100000,120000", "Projected=120000,168000,217000"}));
+             (QStringList{"Net worth=100000,120000", "Projected (dashed)=120000,168000,217000"}));
 }
 
 // A rent on the 31st that is next due on 30 April keeps the 31st when the
