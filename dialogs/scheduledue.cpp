@@ -130,7 +130,7 @@ void ScheduleDue::refresh()
     view->resizeColumnsToContents();
     if (model.rowCount() > 0)
         view->selectRow(0);
-    dueLabel->setText(model.rowCount() > 0 ? tr("Due up to %1:").arg(QLocale().toString(today, QLocale::ShortFormat))
+    dueLabel->setText(model.rowCount() > 0 ? tr("Due up to %1:").arg(today.toString(QStringLiteral("yyyy-MM-dd")))
                                            : tr("Nothing is due any more."));
     for (QPushButton *button : {bookButton, skipButton, editButton})
         button->setEnabled(model.rowCount() > 0);
