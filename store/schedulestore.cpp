@@ -410,6 +410,25 @@ bool ScheduleStore::skip(const ScheduleOccurrence &occurrence, QString *problemT
     return true;
 }
 
+bool ScheduleStore::renameAccount(const QString &oldName, const QString &newName)
+{
+    if (!tableExists())
+        return true;
+    for (const char *sql : {"UPDATE Vek_Schedules SET Account = ? WHERE Account = ?",
+                            "UPDATE Vek_Schedules SET Partner = ? WHERE Partner = ?"}) {
+        QSqlQuery query;
+        query.prepare(QLatin1String(sql));
+        query.addBindValue(newName);
+        query.addBindValue(oldName);
+        if (!query.exec()) {
+            log.debug(tr("The schedules of %1 could not follow its new name: %2")
+                          .arg(oldName, query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
 QList<ScheduleStore::Projection> ScheduleStore::projection(const QDate &today, int months)
 {
     const QStringList names = store.accnamelist();

@@ -86,6 +86,11 @@ public:
     // undo step.
     bool skip(const ScheduleOccurrence &occurrence, QString *problem = nullptr);
 
+    // Points the schedules of an account (and the transfers into it) at its
+    // new name; true when there is nothing to change. Runs inside the
+    // caller's transaction.
+    bool renameAccount(const QString &oldName, const QString &newName);
+
     // The balance of every account now and at the end of each of the next
     // `months` months, counting every occurrence not booked yet (those
     // already due included) up to that month end.

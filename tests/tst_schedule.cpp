@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -105,12 +106,14 @@ private slots:
     void skipWritesNoRecord();
     void undoTakesOneBookingBack();
     void bookingKeepsOrder();
+    void renamedAccountKeepsItsSchedules();
     void refusedSchedules_data();
     void refusedSchedules();
     void projectionCountsPendingOccurrences();
     void projectedNetWorthContinuesTheLine();
     void editKeepsTheDayOfMonth();
     void newScheduleFollowsMonthEnds();
+    void dueDialogSkipsAndChangesBeforeBooking();
     void openingBookBooksAutomaticAndListsDue();
     void dueCommandWithNothingDue();
 };
@@ -345,6 +348,23 @@ void TestSchedule::bookingKeepsOrder()
     QCOMPARE(allRecords().size(), 1);
 }
 
+void TestSchedule::renamedAccountKeepsItsSchedules()
+{
+    TestBook book;
+    seedBook();
+    ScheduleStore store;
+    Schedule own = schedule(QStringLiteral("Cash"), 18, 1000);
+    QVERIFY(store.save(own));
+    Schedule into = schedule(QStringLiteral("Book"), -1, 2000, QString(), QStringLiteral("Cash"));
+    into.name = QStringLiteral("To cash");
+    QVERIFY(store.save(into));
+    QVERIFY(Database().updateaccname(QStringLiteral("Cash"), QStringLiteral("Wallet")));
+    QCOMPARE(store.find(own.id).account, QStringLiteral("Wallet"));
+    QCOMPARE(store.find(into.id).partner, QStringLiteral("Wallet"));
+    QString problem;
+    QVERIFY2(store.book(store.due(day("2026-01-31")).first(), &problem), qPrintable(problem));
+}
+
 void TestSchedule::refusedSchedules_data()
 {
     QTest::addColumn<QString>("account");
@@ -488,6 +508,38 @@ void TestSchedule::newScheduleFollowsMonthEnds()
     QCOMPARE(saved.category, 18);
     QCOMPARE(saved.rule.occurrence(1), day("2026-05-31"));
     QCOMPARE(saved.rule.occurrence(2), day("2026-06-30"));
+}
+
+// The dialog's own buttons: Skip moves past an occurrence, Change and Book
+// books it with the date, amount and remark typed for this time.
+void TestSchedule::dueDialogSkipsAndChangesBeforeBooking()
+{
+    TestBook book;
+    seedBook();
+    ScheduleStore store;
+    Schedule rent = schedule(QStringLiteral("Cash"), 18, 95000, QStringLiteral("rent"));
+    QVERIFY(store.save(rent));
+    ScheduleDue dialog(nullptr, day("2026-02-28"), {});
+    QCOMPARE(dialog.listed().size(), 2);
+    dialog.skipSelected();
+    QCOMPARE(dialog.listed().size(), 1);
+    QCOMPARE(dialog.listed().first().date, day("2026-02-28"));
+
+    QTimer::singleShot(0, []() {
+        QWidget *edit = QApplication::activeModalWidget();
+        QVERIFY(edit);
+        QCOMPARE(edit->objectName(), QStringLiteral("ScheduleOccurrenceEdit"));
+        edit->findChild<QDateEdit *>(QStringLiteral("dEdit_date"))->setDate(day("2026-03-02"));
+        edit->findChild<QLineEdit *>(QStringLiteral("lEdit_amount"))->setText(QStringLiteral("980.10"));
+        edit->findChild<QLineEdit *>(QStringLiteral("lEdit_remark"))->setText(QStringLiteral("rent, late"));
+        edit->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    dialog.editSelected();
+    QVERIFY(dialog.listed().isEmpty());
+    QCOMPARE(dialog.handled(), 2);
+    QCOMPARE(rows(QStringLiteral("SELECT ExchangeDate, Expense, Description FROM \"Cash\"")),
+             QStringList{"2026-03-02 00:00:00|980.1|rent, late"});
+    QCOMPARE(MsgBox::shown().size(), 0);
 }
 
 // Opening a book books the automatic occurrences due and lists them with
