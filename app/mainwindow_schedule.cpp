@@ -128,6 +128,8 @@ void MainWindow::doDueSchedules()
 
 void MainWindow::doAddAsSchedule()
 {
+    if (session.refusesWrites(this))
+        return;
     const QModelIndex index = tView_dataBase->currentIndex();
     if (currentAccount.isEmpty() || !index.isValid()) {
         MsgBox::information(this, tr("Information"), tr("\nPlease choose the record to repeat in the ledger first."));

@@ -92,8 +92,9 @@ ScheduleDue::ScheduleDue(QWidget *parent, const QDate &day, const QStringList &a
     editButton->setObjectName(QStringLiteral("pBtn_changeBook"));
     skipButton = buttons->addButton(tr("Skip"), QDialogButtonBox::ActionRole);
     skipButton->setObjectName(QStringLiteral("pBtn_skip"));
-    QPushButton *later = buttons->addButton(tr("Later"), QDialogButtonBox::RejectRole);
-    later->setToolTip(tr("Leaves the rest due; they are listed again next time."));
+    laterButton = buttons->addButton(tr("Later"), QDialogButtonBox::RejectRole);
+    laterButton->setObjectName(QStringLiteral("pBtn_later"));
+    laterButton->setToolTip(tr("Leaves the rest due; they are listed again next time."));
     connect(bookButton, &QPushButton::clicked, this, &ScheduleDue::bookSelected);
     connect(skipButton, &QPushButton::clicked, this, &ScheduleDue::skipSelected);
     connect(editButton, &QPushButton::clicked, this, &ScheduleDue::editSelected);
@@ -134,6 +135,7 @@ void ScheduleDue::refresh()
                                            : tr("Nothing is due any more."));
     for (QPushButton *button : {bookButton, skipButton, editButton})
         button->setEnabled(model.rowCount() > 0);
+    laterButton->setText(model.rowCount() > 0 ? tr("Later") : tr("Close"));
 }
 
 QList<ScheduleOccurrence> ScheduleDue::listed() const

@@ -65,6 +65,7 @@ private:
     QPushButton *bookButton = nullptr;
     QPushButton *skipButton = nullptr;
     QPushButton *editButton = nullptr;
+    QPushButton *laterButton = nullptr;
     QListWidget *automaticList = nullptr;
 };
 
