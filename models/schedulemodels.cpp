@@ -55,10 +55,12 @@ QString rule(const ScheduleRule &rule)
         break;
     case ScheduleRule::Monthly:
     case ScheduleRule::MonthlyLastDay:
-        text = day == 0 ? QCoreApplication::translate("ScheduleTexts", "Monthly on the last day") : QCoreApplication::translate("ScheduleTexts", "Monthly on day %1").arg(day);
+        text = day == 0 ? QCoreApplication::translate("ScheduleTexts", "Monthly on the last day")
+                        : QCoreApplication::translate("ScheduleTexts", "Monthly on day %1").arg(day);
         break;
     case ScheduleRule::Quarterly:
-        text = day == 0 ? QCoreApplication::translate("ScheduleTexts", "Quarterly on the last day") : QCoreApplication::translate("ScheduleTexts", "Quarterly on day %1").arg(day);
+        text = day == 0 ? QCoreApplication::translate("ScheduleTexts", "Quarterly on the last day")
+                        : QCoreApplication::translate("ScheduleTexts", "Quarterly on day %1").arg(day);
         break;
     case ScheduleRule::Yearly:
         text = QCoreApplication::translate("ScheduleTexts", "Yearly");
@@ -73,7 +75,8 @@ QString rule(const ScheduleRule &rule)
 
 QString mode(Schedule::Mode mode)
 {
-    return mode == Schedule::Automatic ? QCoreApplication::translate("ScheduleTexts", "Book automatically") : QCoreApplication::translate("ScheduleTexts", "Remind");
+    return mode == Schedule::Automatic ? QCoreApplication::translate("ScheduleTexts", "Book automatically")
+                                       : QCoreApplication::translate("ScheduleTexts", "Remind");
 }
 
 QString accounts(const Schedule &schedule)

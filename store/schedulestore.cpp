@@ -192,8 +192,9 @@ bool ScheduleStore::save(Schedule &schedule, QString *problemText)
                                      "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     } else {
         query.prepare(QStringLiteral("UPDATE Vek_Schedules SET Name = ?, Account = ?, Category = ?, Cents = ?, "
-                                     "Remark = ?, Partner = ?, Kind = ?, Every = ?, Day = ?, StartDate = ?, EndDate = ?, "
-                                     "Occurrences = ?, Mode = ?, Done = ?, LastDate = ?, NextDate = ? WHERE ID = ?"));
+                                     "Remark = ?, Partner = ?, Kind = ?, Every = ?, Day = ?, StartDate = ?, "
+                                     "EndDate = ?, Occurrences = ?, Mode = ?, Done = ?, LastDate = ?, NextDate = ? "
+                                     "WHERE ID = ?"));
     }
     const QVariantList values{schedule.name,
                               schedule.account,
@@ -333,7 +334,8 @@ bool ScheduleStore::writeBooking(const Schedule &schedule, const ScheduleOccurre
         if (store.transfer(request) == 1)
             return true;
         if (problemText)
-            *problemText = tr("The transfer from %1 to %2 could not be written.").arg(schedule.account, schedule.partner);
+            *problemText =
+                tr("The transfer from %1 to %2 could not be written.").arg(schedule.account, schedule.partner);
         return false;
     }
     QStringList list = recordFields(schedule, stamp, occurrence.cents, occurrence.remark);

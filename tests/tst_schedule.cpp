@@ -141,7 +141,8 @@ void TestSchedule::dueDates_data()
     using R = ScheduleRule;
     QTest::newRow("31st keeps its day through short months")
         << rule(R::Monthly, "2026-01-31") << 0 << day("2026-07-31")
-        << QStringList{"2026-01-31", "2026-02-28", "2026-03-31", "2026-04-30", "2026-05-31", "2026-06-30", "2026-07-31"};
+        << QStringList{"2026-01-31", "2026-02-28", "2026-03-31", "2026-04-30",
+                       "2026-05-31", "2026-06-30", "2026-07-31"};
     QTest::newRow("30th made on a month end stays on the 30th")
         << rule(R::Monthly, "2026-04-30") << 0 << day("2026-07-31")
         << QStringList{"2026-04-30", "2026-05-30", "2026-06-30", "2026-07-30"};
@@ -445,7 +446,8 @@ void TestSchedule::projectedNetWorthContinuesTheLine()
         shown << p.date.toString(Qt::ISODate) + QLatin1Char('=') + QString::number(p.cents);
     QCOMPARE(shown, (QStringList{"2026-02-28=120000", "2026-03-31=168000", "2026-04-30=217000"}));
 
-    const QList<ScheduleStore::Projection> still{{QStringLiteral("Cash"), QStringLiteral("EUR"), 5000, ends, {5000, 5000, 5000}}};
+    const QList<ScheduleStore::Projection> still{
+        {QStringLiteral("Cash"), QStringLiteral("EUR"), 5000, ends, {5000, 5000, 5000}}};
     QVERIFY(ChartSeries::projectedNetWorth(actual, still, QStringLiteral("EUR")).isEmpty());
 
     ChartData data;
@@ -498,7 +500,8 @@ void TestSchedule::newScheduleFollowsMonthEnds()
     draft.account = QStringLiteral("Cash");
     draft.rule.start = day("2026-04-30");
     ScheduleEdit dialog(nullptr, draft);
-    fillDialog(&dialog, {"lEdit_name=Rent", "cBox_category=-    full meal", "lEdit_amount=950", "cBox_recurrence=Monthly",
+    fillDialog(&dialog, {"lEdit_name=Rent", "cBox_category=-    full meal", "lEdit_amount=950",
+                         "cBox_recurrence=Monthly",
                          "cBox_mode=Book automatically"});
     dialog.findChild<QCheckBox *>(QStringLiteral("chk_monthEnd"))->setChecked(true);
     dialog.accept();
@@ -592,7 +595,8 @@ void TestSchedule::dueCommandWithNothingDue()
     QVERIFY(ScheduleDue::shown().isEmpty());
     QVERIFY(w.findChild<QGroupBox *>(QStringLiteral("gBox_upcoming"))->isHidden());
     // Looking made no table.
-    QVERIFY(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Vek_Schedules'")).toInt() == 0);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Vek_Schedules'")).toInt(),
+             0);
 }
 
 QTEST_MAIN(TestSchedule)
