@@ -137,4 +137,26 @@ QList<NetWorthPoint> netWorth(const ReportTable &balanceSheet, const QList<Repor
     return points;
 }
 
+QList<NetWorthPoint> projectedNetWorth(const QList<NetWorthPoint> &actual,
+                                       const QList<ScheduleStore::Projection> &projection, const QString &currency)
+{
+    if (actual.isEmpty() || projection.isEmpty())
+        return {};
+    const NetWorthPoint from = actual.last();
+    QList<NetWorthPoint> points{from};
+    bool changes = false;
+    const QList<QDate> &ends = projection.first().monthEnds;
+    for (int m = 0; m < ends.size(); ++m) {
+        if (ends.at(m) <= from.date)
+            continue;
+        qint64 change = 0;
+        for (const ScheduleStore::Projection &p : projection)
+            if (currency.isEmpty() || p.currency == currency)
+                change += p.balances.value(m) - p.now;
+        changes = changes || change != 0;
+        points << NetWorthPoint{ends.at(m), from.cents + change};
+    }
+    return changes ? points : QList<NetWorthPoint>{};
+}
+
 } // namespace ChartSeries

@@ -3,6 +3,7 @@
 
 #include "charts/chartdata.h"
 #include "reports/reportdata.h"
+#include "store/schedulestore.h"
 
 // The charts' values taken from the reports' values, never from the book
 // itself: the charts show what the report tables show. Only the rows of one
@@ -26,6 +27,12 @@ PeriodBars periods(const ReportTable &statistics, const QString &currency = QStr
 // each later year up to now, in order. Months after `today` are left out.
 QList<NetWorthPoint> netWorth(const ReportTable &balanceSheet, const QList<ReportTable> &monthly, int year,
                               const QDate &today, const QString &currency = QString());
+
+// The net worth the schedules lead to: the last point of `actual`, then
+// each later month end of the projection with the projected change of the
+// accounts of `currency` added. Empty when the schedules change nothing.
+QList<NetWorthPoint> projectedNetWorth(const QList<NetWorthPoint> &actual,
+                                       const QList<ScheduleStore::Projection> &projection, const QString &currency);
 
 // The currency the charts show for a statistics table: the one given when
 // the table has it, else the table's first.

@@ -53,6 +53,10 @@ void MainWindow::showCharts(const QStringList &accounts, int year, const ReportT
                                                      : statistics.compute(every, y, ReportTable::Monthly));
         const ReportTable sheet = BalanceSheetReport(dataBase).compute();
         data.netWorth = ChartSeries::netWorth(sheet, years, year, today, data.currency);
+        // The schedules carry the line on into the coming months.
+        if (year == today.year())
+            data.projected = ChartSeries::projectedNetWorth(data.netWorth, ScheduleStore().projection(today, 7),
+                                                            data.currency);
     }
     chartPanel->setData(data);
 }

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "app/columnlayout.h"
 #include "app/uifinancewizard.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     setupSafetyActions();
     setupEditMenu();
     setupCharts();
+    setupSchedules();
     setupExport();
     setupBudget();
     showBookState();
@@ -122,6 +124,8 @@ bool MainWindow::openBook(const QString &path)
         return false;
     session.showState(this);
     rememberRecentBook(path);
+    // What the schedules have due comes once the window shows the book.
+    QTimer::singleShot(0, this, [this]() { checkDueSchedules(false); });
     return true;
 }
 

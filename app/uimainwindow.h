@@ -21,6 +21,8 @@ struct BudgetReportData;
 class QSpinBox;
 class QTextBrowser;
 class QLabel;
+class ScheduleOccurrenceModel;
+class ScheduleProjectionModel;
 class ReportPaper;
 struct ReportTable;
 class ColumnLayout;
@@ -236,8 +238,28 @@ public:
     // Computes the budget report of the year and accounts chosen and shows it
     // with its chart.
     void showBudgetReport();
+    // Schedules (mainwindow_schedule.cpp): the Account menu's commands for
+    // them, the due occurrences on opening a book, the upcoming list and the
+    // projected balances on the account page.
+    QAction *actionSchedules = nullptr;
+    QAction *actionDueSchedules = nullptr;
+    QAction *actionAddAsSchedule = nullptr;
+    QWidget *upcomingPanel = nullptr;
+    void doSchedules();
+    void doDueSchedules();
+    void doAddAsSchedule();
+    // Books the automatic occurrences due and lists them with those to
+    // confirm; opening a book stays quiet when nothing is due.
+    void checkDueSchedules(bool fromMenu);
+    void refreshUpcoming();
 
 private:
+    void setupSchedules();
+    // Refreshes the upcoming list once the event loop runs again.
+    void queueUpcomingRefresh();
+    bool upcomingQueued = false;
+    ScheduleOccurrenceModel *upcomingModel = nullptr;
+    ScheduleProjectionModel *projectionModel = nullptr;
     // The import under way (doImport), read by process_line.
     ImportRun *importRun = nullptr;
 

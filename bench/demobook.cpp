@@ -10,6 +10,7 @@
 
 #include "benchbook.h"
 #include "store/database.h"
+#include "store/schedulestore.h"
 
 namespace {
 
@@ -108,6 +109,37 @@ int main(int argc, char *argv[])
             ok = ok && record(store, QStringLiteral("Credit card"), 3, stamp(15, 15), clothes, QStringLiteral("0"),
                               QStringLiteral("129.90"), QStringLiteral("Winter coat, sale"));
     }
+    // The household's schedules: the regular payments from next month on,
+    // an insurance due and a subscription booked automatically.
+    const QDate base(year, lastMonth, 1);
+    auto schedule = [&](const QString &name, const QString &acc, int category, qint64 cents, const QString &partner,
+                        ScheduleRule::Kind kind, const QDate &first, Schedule::Mode mode) {
+        ScheduleStore schedules;
+        Schedule s;
+        s.name = name;
+        s.account = acc;
+        s.category = category;
+        s.cents = cents;
+        s.remark = name;
+        s.partner = partner;
+        s.rule.kind = kind;
+        s.rule.start = first;
+        s.mode = mode;
+        return schedules.save(s);
+    };
+    const QString current = QStringLiteral("Current account");
+    ok = ok && schedule(QStringLiteral("Salary"), current, salary, 280000, QString(), ScheduleRule::Monthly,
+                        base.addMonths(1), Schedule::Automatic)
+        && schedule(QStringLiteral("Rent, flat 4B"), current, rent, 95000, QString(), ScheduleRule::Monthly,
+                    base.addMonths(1).addDays(2), Schedule::Remind)
+        && schedule(QStringLiteral("Phone and internet"), current, phone, 3999, QString(), ScheduleRule::Monthly,
+                    base.addMonths(1).addDays(11), Schedule::Automatic)
+        && schedule(QStringLiteral("Monthly saving"), current, -1, 25000, QStringLiteral("Savings"),
+                    ScheduleRule::Monthly, base.addMonths(1).addDays(27), Schedule::Automatic)
+        && schedule(QStringLiteral("Car insurance"), current, fuel, 18450, QString(), ScheduleRule::Quarterly,
+                    base.addDays(9), Schedule::Remind)
+        && schedule(QStringLiteral("Streaming"), QStringLiteral("Credit card"), phone, 1299, QString(),
+                    ScheduleRule::MonthlyLastDay, base.addDays(-1), Schedule::Automatic);
     QTextStream(stdout) << (ok ? "written " : "failed ") << args.at(1) << '\n';
     return ok ? 0 : 1;
 }

@@ -64,6 +64,9 @@ struct ChartData {
     QList<NetWorthPoint> netWorth;
     // The budget report shown last; empty when none.
     BudgetBars budget;
+    // Where the schedules lead the net worth: the last point of netWorth,
+    // then the coming month ends. Empty when nothing is scheduled.
+    QList<NetWorthPoint> projected;
 
     // True when there is nothing to draw at all: no income, no expense, no
     // balance and no budget.

@@ -311,12 +311,30 @@ QChart *ChartPanel::buildNetWorth()
                                                    amountText(points.at(best).cents)));
     });
     chart->addSeries(line);
+    // The schedules' projection goes on from the last month end, dashed.
+    QLineSeries *projected = nullptr;
+    if (!chartData.projected.isEmpty()) {
+        projected = new QLineSeries(chart);
+        projected->setName(tr("Projected"));
+        for (const NetWorthPoint &p : chartData.projected) {
+            projected->append(double(QDateTime(p.date, QTime(12, 0)).toMSecsSinceEpoch()), toAmount(p.cents));
+            low = qMin(low, toAmount(p.cents));
+            high = qMax(high, toAmount(p.cents));
+        }
+        projected->setProperty("projection", true);
+        chart->addSeries(projected);
+    }
+    const int shownPoints = int(points.size() + qMax(0, int(chartData.projected.size()) - 1));
     auto *axisX = new QDateTimeAxis(chart);
     axisX->setFormat(QStringLiteral("MMM yyyy"));
-    axisX->setTickCount(qBound(2, int(points.size()), 7));
-    if (points.size() == 1) {
+    axisX->setTickCount(qBound(2, shownPoints, 7));
+    if (shownPoints == 1) {
         const QDateTime at(points.first().date, QTime(12, 0));
         axisX->setRange(at.addDays(-15), at.addDays(15));
+    } else if (projected && !points.isEmpty()) {
+        // The axis spans both lines, the months to come included.
+        axisX->setRange(QDateTime(points.first().date, QTime(12, 0)),
+                        QDateTime(chartData.projected.last().date, QTime(12, 0)));
     }
     auto *axisY = new QValueAxis(chart);
     axisY->setRange(low, high > low ? high : low + 1);
@@ -326,8 +344,15 @@ QChart *ChartPanel::buildNetWorth()
     chart->addAxis(axisY, Qt::AlignLeft);
     line->attachAxis(axisX);
     line->attachAxis(axisY);
+    if (projected) {
+        projected->attachAxis(axisX);
+        projected->attachAxis(axisY);
+    }
     chart->setTitle(tr("Net worth at each month end, %1").arg(chartData.year));
-    chart->legend()->hide();
+    if (projected)
+        chart->legend()->setAlignment(Qt::AlignBottom);
+    else
+        chart->legend()->hide();
     return chart;
 }
 
@@ -419,6 +444,9 @@ void ChartPanel::applyPalette(QChart *chart, const QPalette &pal)
         } else if (auto *line = qobject_cast<QLineSeries *>(s)) {
             QPen pen(colours[0]);
             pen.setWidthF(2.5);
+            // A projection is drawn dashed in the colour of what it continues.
+            if (line->property("projection").toBool())
+                pen.setStyle(Qt::DashLine);
             line->setPen(pen);
             line->setColor(colours[0]);
         }
@@ -453,7 +481,10 @@ QStringList ChartPanel::drawnValues() const
             QStringList cells;
             for (const QPointF &p : line->points())
                 cells << QString::number(qRound64(p.y() * 100.0));
-            values << QStringLiteral("%1=%2").arg(line->name(), cells.join(QLatin1Char(',')));
+            // A dashed line (a projection) says so.
+            const QString name = line->pen().style() == Qt::DashLine ? line->name() + QStringLiteral(" (dashed)")
+                                                                     : line->name();
+            values << QStringLiteral("%1=%2").arg(name, cells.join(QLatin1Char(',')));
         }
     }
     return values;

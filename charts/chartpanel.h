@@ -42,7 +42,8 @@ public:
     void drillOut();
 
     // The slices, bar sets or points the chart now draws, as text "label=cents"
-    // (for the checks that the drawing follows the values).
+    // (for the checks that the drawing follows the values); a dashed line's
+    // label ends in " (dashed)".
     QStringList drawnValues() const;
 
     // Writes the chart shown to a file; false when it cannot be written.

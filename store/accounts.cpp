@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 
 #include "store/money.h"
+#include "store/schedulestore.h"
 #include "store/undohistory.h"
 
 namespace {
@@ -146,6 +147,11 @@ bool Database::updateaccname(const QString &oldName, const QString &newName)
             log.debug(lastSql);
             return false;
         }
+    }
+    // Its schedules go on booking into it under the new name.
+    if (!ScheduleStore().renameAccount(oldName, newName)) {
+        log.debug(tr("Rename the data sheet did not complete"));
+        return false;
     }
     if (!transaction.commit()) {
         log.debug(tr("Rename the data sheet did not complete"));

@@ -66,7 +66,8 @@ void TestMainWindow::menusInOrder()
     QCOMPARE(entries(w.menuAccount->actions()),
              QStringList({"actionAdd_account", "actionFind", "actionTransfer", "actionAudit", "|",
                           "actionAdd_Transaction", "actionModify_Transaction", "actionDelete_Transaction",
-                          "actionClear_Transaction"}));
+                          "actionClear_Transaction", "|", "actionSchedules", "actionDueSchedules",
+                          "actionAddAsSchedule"}));
     QCOMPARE(entries(w.menuStructure->actions()),
              QStringList({"actionAdd_Item", "actionModify_Item", "actionRemove_Item", "|", "actionAdd_Person",
                           "actionModify_Person", "actionRemove_Person", "|", "actionAdd_Bank",
