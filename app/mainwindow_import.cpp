@@ -6,6 +6,7 @@
 
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
+#include "import/importpreviewmodel.h"
 #include "import/importwizard.h"
 #include "store/undohistory.h"
 #include "support/msgbox.h"
@@ -41,7 +42,25 @@ void MainWindow::doImport()
         UndoHistory::notifyChanged();
         statusBar()->showMessage(tr("Importing data to complete ..."));
     });
+    connect(&wizard, &ImportWizard::readFailed, this, [this](int notUtf8Line, const QString &problem) {
+        statusBar()->showMessage(tr("Importing data failed"));
+        log.debug(notUtf8Line > 0 ? tr("Importing data refused, line %1 is not UTF-8 text").arg(notUtf8Line)
+                                  : tr("Importing data refused:%1").arg(problem));
+    });
+    connect(&wizard, &ImportWizard::storeFailed, this, [this](const QString &reason) {
+        statusBar()->showMessage(tr("Importing data failed"));
+        log.debug(tr("Importing data could not be committed:%1").arg(reason));
+    });
     wizard.run();
+    if (!wizard.stored())
+        return;
+    // debug.log names each refused row with its reason.
+    const ImportPreviewModel &rows = *wizard.previewModel();
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const ImportRow &row = rows.row(i);
+        if (!row.problem.isEmpty())
+            log.debug(tr("Importing line %1 skipped:%2").arg(QString::number(row.line), row.problem));
+    }
 }
 
 bool MainWindow::process_line(const QString &line)

@@ -727,6 +727,7 @@ void ImportWizard::rowsDone(const QString &problem, const QStringList &names, bo
         if (file.open(QIODevice::ReadOnly))
             notUtf8 = ImportRun::firstNonUtf8Line(file);
     }
+    emit readFailed(notUtf8, problem);
     if (notUtf8 > 0)
         MsgBox::critical(this, tr("Import Data"),
                          tr("\nLine %1 of the file is not UTF-8 text, nothing was imported!\nSave the file as "
@@ -1002,6 +1003,7 @@ void ImportWizard::storeFinished(const BankImport::Outcome &outcome)
         text = tr("The import was cancelled. Nothing was imported; the book is as it was before.");
     } else {
         text = tr("Nothing was imported: %1").arg(outcome.reason);
+        emit storeFailed(outcome.reason);
         MsgBox::critical(this, tr("Import Data"),
                          tr("\nThe imported records could not be saved (%1), nothing was imported!")
                              .arg(outcome.reason));

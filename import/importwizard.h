@@ -90,6 +90,10 @@ signals:
     // The store is about to begin: queries that still read the book should
     // end, so that the store can commit.
     void storingStarts();
+    // The file could not be read as a whole (notUtf8Line > 0: the book text
+    // file's first line that is not UTF-8), or the rows could not be stored.
+    void readFailed(int notUtf8Line, const QString &problem);
+    void storeFailed(const QString &reason);
 
 private:
     void buildFilePage();

@@ -17,6 +17,7 @@
 
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
+#include "importdriver.h"
 #include "store/booklock.h"
 #include "store/database.h"
 #include "store/undohistory.h"
@@ -345,11 +346,12 @@ void TestUndo::actionUndoneAndRedone_data()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(lines.join(QLatin1Char('\n')).toUtf8());
         file.close();
-        ImportFile::setChooser([path](QWidget *) { return path; });
         MsgBox::reset();
+        BankImport::Outcome outcome;
+        ImportDriver::Runner runner(path, ImportDriver::throughDefaults(&outcome));
         w.doImport();
-        QCOMPARE(MsgBox::shown().size(), 1);
-        QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 3 lines, skipped 0 lines."));
+        QVERIFY(MsgBox::shown().isEmpty());
+        QCOMPARE(outcome.imported, 3);
     }) << "Import of 3 records";
 }
 
