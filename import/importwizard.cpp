@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -129,6 +130,35 @@ QLabel *reasonLabelFor(QWidget *page)
     return label;
 }
 
+// Space on any cell of the preview ticks or unticks its row.
+class SpaceTicks : public QObject
+{
+public:
+    SpaceTicks(ImportPreviewModel *model, QTableView *view)
+        : QObject(view)
+        , model(model)
+        , view(view)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space
+            && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier && view->currentIndex().isValid()) {
+            const int row = view->currentIndex().row();
+            model->setChosen(row, !model->row(row).chosen);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ImportPreviewModel *model;
+    QTableView *view;
+};
+
+// The date forms offered when none reads every date of the file.
+const char *const knownDateFormats[] = {"yyyy-MM-dd", "d.M.yyyy", "dd/MM/yyyy", "MM/dd/yyyy"};
+
 // Category choices: none, created, or one of the book's (its ID).
 constexpr int leaveWithout = -1;
 constexpr int createIncome = -2;
@@ -203,8 +233,8 @@ ImportWizard::ImportWizard(QWidget *parent, const QString &bookPath, const QStri
     connect(work, &ImportWorker::stored, this, &ImportWizard::storeFinished);
     connect(model, &ImportPreviewModel::countsChanged, this, &ImportWizard::showCounts);
     // Leaving a page while its rows are read stops the reading.
-    connect(this, &QWizard::currentIdChanged, this, [this] {
-        if (reading && !storing) {
+    connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+        if (reading && id != readingPage) {
             work->cancel();
             work->wait();
         }
@@ -426,12 +456,6 @@ void ImportWizard::buildLayoutPage()
     for (QComboBox *box : {cBox_encoding, cBox_separator, cBox_dateFormat, cBox_decimal})
         connect(box, &QComboBox::activated, this, &ImportWizard::layoutEdited);
     connect(chk_header, &QCheckBox::toggled, this, &ImportWizard::layoutEdited);
-    page->check = [this]() -> QString {
-        if (cBox_dateFormat->count() == 0)
-            return tr("The dates of the file are written in none of the forms the import knows "
-                      "(2024-03-31, 31.3.2024, 31/03/2024, 03/31/2024).");
-        return QString();
-    };
     page->following = [] { return int(MappingPage); };
     pages.insert(LayoutPage, page);
     setPage(LayoutPage, page);
@@ -452,12 +476,26 @@ void ImportWizard::showLayout()
     chk_header->setChecked(csvLayout.hasHeader);
     cBox_dateFormat->clear();
     // The formats that read every date of the file; all known ones when none is sure.
-    for (const QString &format : std::as_const(csvLayout.dateFormats))
+    QStringList formats = csvLayout.dateFormats;
+    if (formats.isEmpty()) {
+        for (const char *format : knownDateFormats)
+            formats << QLatin1String(format);
+    }
+    if (!csvLayout.dateFormat.isEmpty() && !formats.contains(csvLayout.dateFormat))
+        formats.prepend(csvLayout.dateFormat);
+    for (const QString &format : std::as_const(formats))
         cBox_dateFormat->addItem(QDate(2024, 3, 31).toString(format) + QLatin1String("  (") + format
                                      + QLatin1Char(')'),
                                  format);
     cBox_dateFormat->setCurrentIndex(qMax(0, cBox_dateFormat->findData(csvLayout.dateFormat)));
-    lab_dateFormat->setVisible(csvLayout.dateFormats.size() > 1);
+    lab_dateFormat->setText(csvLayout.dateFormats.isEmpty()
+                                ? tr("No form of date reads every date of the file; rows whose date cannot be read "
+                                     "will be refused. Choose the form your bank uses.")
+                                : tr("The dates of the file read in more than one way. Choose the one your bank "
+                                     "uses: is 03/04 the 3rd of April or the 4th of March?"));
+    lab_dateFormat->setVisible(csvLayout.dateFormats.size() != 1);
+    // What is shown is what is read.
+    csvLayout.dateFormat = cBox_dateFormat->currentData().toString();
     cBox_decimal->setCurrentIndex(qMax(0, cBox_decimal->findData(csvLayout.decimalSign)));
     pages.value(LayoutPage)->recheck();
 }
@@ -662,8 +700,9 @@ QString keyOf(const ImportRequest &request)
 }
 } // namespace
 
-void ImportWizard::readRows()
+void ImportWizard::readRows(PageId page)
 {
+    readingPage = page;
     const ImportRequest what = request();
     const QString key = keyOf(what);
     if (key == rowsKey && !reading)
@@ -759,7 +798,7 @@ QWidget *ImportWizard::readProgress(QWidget *page)
             work->cancel();
         } else {
             rowsKey.clear();
-            readRows();
+            readRows(PageId(currentId()));
         }
     });
     return strip;
@@ -788,7 +827,7 @@ void ImportWizard::buildCategoriesPage()
     page->reasonLabel = reasonLabelFor(page);
     layout->addWidget(page->reasonLabel);
 
-    page->entered = [this] { readRows(); };
+    page->entered = [this] { readRows(CategoriesPage); };
     page->check = [this]() -> QString {
         if (reading)
             return tr("Reading the file ...");
@@ -884,9 +923,7 @@ void ImportWizard::buildPreviewPage()
     tView_preview->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(tView_preview, 1);
     // Space ticks the row of the current cell, whichever column it is in.
-    connect(tView_preview, &QTableView::activated, this, [this](const QModelIndex &index) {
-        model->setChosen(index.row(), !model->row(index.row()).chosen);
-    });
+    tView_preview->installEventFilter(new SpaceTicks(model, tView_preview));
     lab_counts = new QLabel(page);
     lab_counts->setObjectName(QStringLiteral("lab_counts"));
     layout->addWidget(lab_counts);
@@ -894,7 +931,7 @@ void ImportWizard::buildPreviewPage()
     layout->addWidget(page->reasonLabel);
 
     page->entered = [this] {
-        readRows();
+        readRows(PreviewPage);
         tView_preview->setFocus();
     };
     page->check = [this]() -> QString {

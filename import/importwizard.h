@@ -114,7 +114,7 @@ private:
     CsvMapping chosenMapping() const;
     ImportRequest request() const;
     // Reads and checks the rows again when what they depend on changed.
-    void readRows();
+    void readRows(PageId page);
     void rowsDone(const QString &problem, const QStringList &unmatched, bool cancelled);
     void showUnmatched();
     bool applyCategories();
@@ -137,6 +137,7 @@ private:
     // What the rows in the preview were read with; another request reads them again.
     QString rowsKey;
     bool reading = false;
+    PageId readingPage = PreviewPage;
     bool storing = false;
     bool storeDone = false;
     QString readProblem;

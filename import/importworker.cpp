@@ -69,6 +69,7 @@ ImportWorker::~ImportWorker()
     cancel();
     if (thread)
         thread->wait();
+    delete thread;
 }
 
 bool ImportWorker::isRunning() const
