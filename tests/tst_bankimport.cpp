@@ -1,0 +1,278 @@
+#include <QFile>
+#include <QSqlRecord>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+
+#include "import/bankrows.h"
+#include "store/database.h"
+#include "store/undohistory.h"
+#include "testsupport.h"
+
+namespace {
+QString textLine(const QString &stamp, const QString &category, const QString &income, const QString &expense,
+                 const QString &remark)
+{
+    QStringList parts;
+    for (int i = 0; i < 48; ++i)
+        parts << QString();
+    parts[0] = stamp;
+    parts[1] = category;
+    parts[2] = income;
+    parts[3] = expense;
+    parts[20] = remark;
+    return parts.join(QLatin1Char('|'));
+}
+
+// Date, income, expense, category and remark of each record of an account.
+QStringList records(const QString &account)
+{
+    return TestBook::column(QStringLiteral("SELECT ExchangeDate || ' ' || (Income+0) || ' ' || (Expense+0) || ' ' || "
+                                           "ItemOfInExp || ' ' || Description FROM %1 ORDER BY ID")
+                                .arg(Database::quoteName(account)));
+}
+
+// Every row of every table, to compare a book before and after.
+QStringList dump()
+{
+    QStringList out;
+    const QStringList tables = TestBook::column(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QString &table : tables) {
+        QSqlQuery query;
+        query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(Database::quoteName(table)));
+        while (query.next()) {
+            QStringList cells{table};
+            for (int i = 0; i < query.record().count(); ++i)
+                cells << query.value(i).toString();
+            out << cells.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+struct Run {
+    BankImport::Outcome outcome;
+    QList<ImportRow> rows;
+};
+
+// Reads every row of the file as a preview does, then stores them.
+Run importFile(const QString &path, const QString &account, ImportFormat format = ImportFormat::Unknown,
+               const CsvLayout &layout = {}, const CsvMapping &mapping = {})
+{
+    if (format == ImportFormat::Unknown)
+        format = BankFiles::recognise(path);
+    Run run;
+    BankImport import(QString(), account);
+    {
+        auto source = BankFiles::open(path, format, layout, mapping);
+        ImportRow row;
+        while (source->next(row)) {
+            import.check(row);
+            run.rows << row;
+        }
+    }
+    auto source = BankFiles::open(path, format, layout, mapping);
+    std::atomic_bool cancel{false};
+    run.outcome = import.store(*source, {}, cancel);
+    return run;
+}
+}
+
+class TestBankImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void textRowsStoredAndNotTwice();
+    void textRowsRefusedWithReasons();
+    void cancelLeavesTheBookUnchanged();
+    void oneUndoTakesTheImportBack();
+    void unknownAccount();
+    void workerThreadWithItsOwnConnection();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+    TestBook *book = nullptr;
+};
+
+void TestBankImport::init()
+{
+    book = new TestBook;
+    QVERIFY(addAccount(QStringLiteral("Wallet"), 0));
+    QVERIFY(addAccount(QStringLiteral("Giro"), 1));
+}
+
+void TestBankImport::cleanup()
+{
+    delete book;
+    book = nullptr;
+}
+
+QString TestBankImport::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = book->path() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(content);
+    return path;
+}
+
+void TestBankImport::textRowsStoredAndNotTwice()
+{
+    const QString path = writeFile(
+        QStringLiteral("rows.txt"),
+        (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "coffee") + "\n"
+         + textLine("2026-03-01 09:00:00", "food", "0", "4.5", "coffee") + "\n"
+         + textLine("2026-03-02 12:00:00", "wages", "1200.10", "0", "March") + "\n")
+            .toUtf8());
+    QCOMPARE(BankFiles::recognise(path), ImportFormat::Text);
+    const QString food = TestBook::value("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'food'").toString();
+    const QString wages = TestBook::value("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'wages'").toString();
+
+    Run first = importFile(path, QStringLiteral("Wallet"));
+    QVERIFY2(first.outcome.saved, qPrintable(first.outcome.reason));
+    QCOMPARE(first.outcome.imported, 3);
+    QCOMPARE(first.rows.size(), 3);
+    QCOMPARE(first.rows.at(2).cents, 120010);
+    QCOMPARE(first.rows.at(2).payee, QStringLiteral("March"));
+    QCOMPARE(first.rows.at(0).date, QDate(2026, 3, 1));
+    QCOMPARE(records("Wallet"), (QStringList{"2026-03-01 08:15:00 0 4.5 " + food + " coffee",
+                                             "2026-03-01 09:00:00 0 4.5 " + food + " coffee",
+                                             "2026-03-02 12:00:00 1200.1 0 " + wages + " March"}));
+    QCOMPARE(TestBook::value("SELECT AccBalances FROM Vek_AccProp WHERE AccName = 'Wallet'").toDouble(), 1191.1);
+
+    // The second time every row is in the account already, both coffees too.
+    Run second = importFile(path, QStringLiteral("Wallet"));
+    QVERIFY(second.outcome.saved);
+    QCOMPARE(second.outcome.imported, 0);
+    QCOMPARE(second.outcome.duplicates, 3);
+    for (const ImportRow &row : std::as_const(second.rows)) {
+        QVERIFY(row.duplicate);
+        QVERIFY(!row.chosen);
+    }
+    QCOMPARE(records("Wallet").size(), 3);
+}
+
+void TestBankImport::textRowsRefusedWithReasons()
+{
+    const QString path = writeFile(
+        QStringLiteral("bad.txt"),
+        (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "fine") + "\n" + "a|b|c\n"
+         + textLine("2026-03-01 08:15:00", "no such thing", "0", "1", "x") + "\n"
+         + textLine("2026-13-01 08:15:00", "food", "0", "1", "x") + "\n"
+         + textLine("2026-03-01 08:15:00", "food", "abc", "1", "x") + "\n")
+            .toUtf8());
+    Run run = importFile(path, QStringLiteral("Wallet"), ImportFormat::Text);
+    QVERIFY(run.outcome.saved);
+    QCOMPARE(run.outcome.imported, 1);
+    QCOMPARE(run.outcome.refused, 4);
+    QCOMPARE(run.outcome.refusals,
+             (QStringList{"Line 2: 3 fields instead of 48", "Line 3: the book has no category \"no such thing\"",
+                          "Line 4: Date \"2026-13-01 08:15:00\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss",
+                          "Line 5: Income \"abc\" is not a number"}));
+    QCOMPARE(run.rows.at(2).problem, QStringLiteral("the book has no category \"no such thing\""));
+    BankImport import(QString(), QStringLiteral("Wallet"));
+    ImportRow row = run.rows.at(2);
+    import.check(row);
+    QCOMPARE(import.unmatchedCategories(), QStringList{"no such thing"});
+    // Mapped, the row is fine when checked again.
+    import.mapCategory(QStringLiteral("no such thing"), 20);
+    import.check(row);
+    QVERIFY(row.problem.isEmpty());
+    QCOMPARE(row.categoryId, 20);
+    QVERIFY(import.unmatchedCategories().isEmpty());
+}
+
+void TestBankImport::cancelLeavesTheBookUnchanged()
+{
+    QVERIFY(addAccount(QStringLiteral("Spare"), 0));
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += textLine(QStringLiteral("2026-03-01 08:15:%1").arg(i % 60, 2, 10, QLatin1Char('0')), "food", "0",
+                         QString::number(i + 1), "row") + "\n";
+    const QString path = writeFile(QStringLiteral("many.txt"), text.toUtf8());
+    const QStringList before = dump();
+    BankImport import(QString(), QStringLiteral("Wallet"));
+    auto source = BankFiles::open(path, ImportFormat::Text);
+    std::atomic_bool cancel{false};
+    int reported = 0;
+    const BankImport::Outcome outcome = import.store(*source, {}, cancel, [&](int done) {
+        reported = done;
+        if (done >= 300)
+            cancel = true;
+    });
+    QVERIFY(outcome.cancelled);
+    QVERIFY(!outcome.saved);
+    QVERIFY(reported >= 300);
+    QCOMPARE(dump(), before);
+    QCOMPARE(UndoHistory::undoLabel(), QString());
+}
+
+void TestBankImport::oneUndoTakesTheImportBack()
+{
+    const QString path = writeFile(QStringLiteral("rows.txt"),
+                                   (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "coffee") + "\n"
+                                    + textLine("2026-03-02 12:00:00", "wages", "1200.10", "0", "March") + "\n")
+                                       .toUtf8());
+    const QStringList before = dump();
+    Run run = importFile(path, QStringLiteral("Wallet"));
+    QCOMPARE(run.outcome.imported, 2);
+    QCOMPARE(UndoHistory::undoLabel(), QStringLiteral("Import of 2 records"));
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+    QStringList after = dump();
+    after.erase(std::remove_if(after.begin(), after.end(),
+                               [](const QString &line) { return line.startsWith(QLatin1String("Vek_UndoHistory|")); }),
+                after.end());
+    QCOMPARE(after, before);
+}
+
+void TestBankImport::unknownAccount()
+{
+    const QString path =
+        writeFile(QStringLiteral("rows.txt"), (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "x") + "\n").toUtf8());
+    Run run = importFile(path, QStringLiteral("Nowhere"));
+    QVERIFY(!run.outcome.saved);
+    QCOMPARE(run.outcome.reason, QStringLiteral("The book has no account \"Nowhere\"."));
+    QCOMPARE(run.rows.at(0).problem, run.outcome.reason);
+}
+
+void TestBankImport::workerThreadWithItsOwnConnection()
+{
+    const QString path = writeFile(QStringLiteral("rows.txt"),
+                                   (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "coffee") + "\n"
+                                    + textLine("2026-03-02 12:00:00", "wages", "1200.10", "0", "March") + "\n")
+                                       .toUtf8());
+    BankImport::Outcome outcome;
+    QString undoLabel;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("importer"));
+            db.setDatabaseName(book->bookFile());
+            if (!db.open())
+                return;
+            BankImport import(QStringLiteral("importer"), QStringLiteral("Wallet"));
+            auto source = BankFiles::open(path, ImportFormat::Text);
+            std::atomic_bool cancel{false};
+            outcome = import.store(*source, {}, cancel);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("importer"));
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QVERIFY2(outcome.saved, qPrintable(outcome.reason));
+    QCOMPARE(outcome.imported, 2);
+    QCOMPARE(records("Wallet").size(), 2);
+    QCOMPARE(TestBook::value("SELECT AccBalances FROM Vek_AccProp WHERE AccName = 'Wallet'").toDouble(), 1195.6);
+    // The step is the window's to undo.
+    QCOMPARE(UndoHistory::undoLabel(), QStringLiteral("Import of 2 records"));
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+    QCOMPARE(records("Wallet").size(), 0);
+}
+
+QTEST_MAIN(TestBankImport)
+#include "tst_bankimport.moc"
