@@ -27,8 +27,13 @@ void MainWindow::doImport()
         // open, and the worker could not commit while it does.
         for (QSqlQueryModel *model : std::initializer_list<QSqlQueryModel *>{&modelBill, &modelItem, &modelPerson,
                                                                              &modelOrgan}) {
-            while (model->canFetchMore())
+            // (A model without a query says it can fetch more and fetches nothing.)
+            while (model->canFetchMore()) {
+                const int before = model->rowCount();
                 model->fetchMore();
+                if (model->rowCount() == before)
+                    break;
+            }
         }
     });
     connect(&wizard, &ImportWizard::imported, this, [this](const QString &account) {

@@ -61,7 +61,7 @@ public:
             ran = true;
             step(wizard);
             if (wizard.isVisible())
-                wizard.done(QDialog::Accepted);
+                wizard.accept();
         });
     }
     ~Runner()

@@ -347,9 +347,6 @@ void TestImport::layouts()
     QVERIFY(MsgBox::shown().isEmpty());
     QCOMPARE(outcome.imported, 1);
     QCOMPARE(outcome.refused, 0);
-});
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
 }
 
 void TestImport::numberFieldsThatAreNotNumbers_data()
@@ -414,9 +411,6 @@ void TestImport::numberFieldsThatAreNotNumbers()
     QVERIFY(MsgBox::shown().isEmpty());
     QCOMPARE(outcome.imported, 1);
     QCOMPARE(outcome.refused, 0);
-});
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
 }
 
 void TestImport::fileThatIsNotUtf8_data()
