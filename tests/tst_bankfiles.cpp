@@ -48,6 +48,10 @@ private slots:
     void csvRows_data();
     void csvRows();
     void csvWholeFileRefused();
+    void statementRows_data();
+    void statementRows();
+    void statementRefused_data();
+    void statementRefused();
     void mappingFromHeader_data();
     void mappingFromHeader();
     void savedMappings();
@@ -290,6 +294,70 @@ void TestBankFiles::csvWholeFileRefused()
              (QStringList{"2 2026-05-01 0 A||||Amount \"x\" is not an amount", "3  100 B||||no date",
                           "4  100 C||||the date \"2026-13-01\" is not of the form yyyy-MM-dd",
                           "5 2026-05-02 0 D||||Amount \"1.999\" has more than two decimals"}));
+}
+
+void TestBankFiles::statementRows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<ImportFormat>("format");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("ofx 1 sgml") << "statement_v1.ofx" << ImportFormat::Ofx
+                                << QStringList{"1 2026-01-05 -450 Corner Bakery|Card 1234||TX1001|",
+                                               "2 2026-01-05 -450 Corner Bakery|Card 1234||TX1002|",
+                                               "3 2026-01-31 250000 Employer|Salary January||TX1003|",
+                                               "4 2026-01-20 -125000 Landlord|||TX1004|"};
+    QTest::newRow("ofx 2 xml") << "statement_v2.qfx" << ImportFormat::Ofx
+                               << QStringList{QString::fromUtf8("1 2026-02-07 -1999 Bookshop & Café|Novel||B-2001|"),
+                                              "2 2026-02-15 42 Interest|||B-2002|",
+                                              "3 2026-02-28 -6000 Electricity|February||B-2003|"};
+    // Splits are rows of their own; the apostrophe year, a full year and a
+    // short one are read; a transfer keeps its bracketed account name.
+    QTest::newRow("qif with splits") << "splits.qif" << ImportFormat::Qif
+                                     << QStringList{"2 2026-01-05 -450 Corner Bakery||food||",
+                                                    "7 2026-01-06 150000 Employer|January pay|wages||",
+                                                    "13 2026-01-07 -7000 Supermarket|weekly food|food||",
+                                                    "13 2026-01-07 -3000 Supermarket|household|other expenditure||",
+                                                    "25 2026-01-08 -20000 Transfer to savings||[Savings]||",
+                                                    "30 2026-01-09 -500 Kiosk||||",
+                                                    "34  -100 Bad date||||the date \"13/45'26\" cannot be read",
+                                                    "38 2026-01-10 -2000 Split wrong||food||the splits add up to "
+                                                    "-40.00, not to the total -50.00",
+                                                    "38 2026-01-10 -2000 Split wrong||food||the splits add up to "
+                                                    "-40.00, not to the total -50.00"};
+}
+
+void TestBankFiles::statementRows()
+{
+    QFETCH(QString, file);
+    QFETCH(ImportFormat, format);
+    QFETCH(QStringList, rows);
+    QCOMPARE(BankFiles::recognise(fixture(file)), format);
+    auto source = BankFiles::open(fixture(file), format);
+    QCOMPARE(readRows(*source), rows);
+    QCOMPARE(source->problem(), QString());
+    QCOMPARE(source->position(), source->size());
+}
+
+void TestBankFiles::statementRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<ImportFormat>("format");
+    QTest::newRow("ofx without statement") << QByteArray("OFXHEADER:100\nDATA:OFXSGML\n\n<OFX>\n</OFX>\n")
+                                           << ImportFormat::Ofx;
+    QTest::newRow("ofx that is not") << QByteArray("just some words\n") << ImportFormat::Ofx;
+    QTest::newRow("qif of categories only") << QByteArray("!Type:Cat\nNfood\n^\n") << ImportFormat::Qif;
+    QTest::newRow("unknown") << QByteArray("words\n") << ImportFormat::Unknown;
+}
+
+void TestBankFiles::statementRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(ImportFormat, format);
+    auto source = BankFiles::open(writeFile(QStringLiteral("file"), content), format);
+    ImportRow row;
+    while (source->next(row)) {
+    }
+    QVERIFY(!source->problem().isEmpty());
 }
 
 void TestBankFiles::mappingFromHeader_data()

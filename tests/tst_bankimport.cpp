@@ -305,6 +305,26 @@ void TestBankImport::fixturesStored_data()
                                       << QStringList{"2026-03-01 00:00:00 0 45.1 food Grocer",
                                                      "2026-03-02 00:00:00 1800 0 wages Employer"}
                                       << 1;
+    QTest::newRow("ofx 1") << "statement_v1.ofx" << "Giro"
+                           << QStringList{"2026-01-05 00:00:00 0 4.5 other expenditure Corner Bakery / Card 1234",
+                                          "2026-01-05 00:00:00 0 4.5 other expenditure Corner Bakery / Card 1234",
+                                          "2026-01-31 00:00:00 2500 0 other income Employer / Salary January",
+                                          "2026-01-20 00:00:00 0 1250 other expenditure Landlord"}
+                           << 0;
+    QTest::newRow("ofx 2") << "statement_v2.qfx" << "Giro"
+                           << QStringList{QString::fromUtf8("2026-02-07 00:00:00 0 19.99 other expenditure Bookshop & Café / Novel"),
+                                          "2026-02-15 00:00:00 0.42 0 other income Interest",
+                                          "2026-02-28 00:00:00 0 60 other expenditure Electricity / February"}
+                           << 0;
+    // Splits stored one by one; the transfer, the unreadable date and the
+    // splits that do not add up are refused.
+    QTest::newRow("qif") << "splits.qif" << "Wallet"
+                         << QStringList{"2026-01-05 00:00:00 0 4.5 food Corner Bakery",
+                                        "2026-01-06 00:00:00 1500 0 wages Employer / January pay",
+                                        "2026-01-07 00:00:00 0 70 food Supermarket / weekly food",
+                                        "2026-01-07 00:00:00 0 30 other expenditure Supermarket / household",
+                                        "2026-01-09 00:00:00 0 5 other expenditure Kiosk"}
+                         << 4;
 }
 
 void TestBankImport::fixturesStored()
