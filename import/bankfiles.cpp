@@ -238,7 +238,7 @@ QString key(const QString &cell)
 bool among(const QString &cell, std::initializer_list<const char *> names)
 {
     for (const char *name : names) {
-        if (cell == QLatin1String(name))
+        if (cell == QString::fromUtf8(name))
             return true;
     }
     return false;
@@ -247,7 +247,7 @@ bool among(const QString &cell, std::initializer_list<const char *> names)
 bool startsWithAny(const QString &cell, std::initializer_list<const char *> names)
 {
     for (const char *name : names) {
-        if (cell.startsWith(QLatin1String(name)))
+        if (cell.startsWith(QString::fromUtf8(name)))
             return true;
     }
     return false;

@@ -28,7 +28,8 @@ QString textLine(const QString &stamp, const QString &category, const QString &i
 QStringList records(const QString &account)
 {
     return TestBook::column(QStringLiteral("SELECT ExchangeDate || ' ' || (Income+0) || ' ' || (Expense+0) || ' ' || "
-                                           "ItemOfInExp || ' ' || Description FROM %1 ORDER BY ID")
+                                           "(SELECT ItemName FROM Vek_ItemOfInExp WHERE ID = ItemOfInExp) || ' ' || "
+                                           "Description FROM %1 ORDER BY ID")
                                 .arg(Database::quoteName(account)));
 }
 
@@ -91,6 +92,9 @@ private slots:
     void cancelLeavesTheBookUnchanged();
     void oneUndoTakesTheImportBack();
     void unknownAccount();
+    void fixturesStored_data();
+    void fixturesStored();
+    void equalRowsCountedNotMerged();
     void workerThreadWithItsOwnConnection();
 
 private:
@@ -130,8 +134,8 @@ void TestBankImport::textRowsStoredAndNotTwice()
          + textLine("2026-03-02 12:00:00", "wages", "1200.10", "0", "March") + "\n")
             .toUtf8());
     QCOMPARE(BankFiles::recognise(path), ImportFormat::Text);
-    const QString food = TestBook::value("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'food'").toString();
-    const QString wages = TestBook::value("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'wages'").toString();
+    const QString food = QStringLiteral("food");
+    const QString wages = QStringLiteral("wages");
 
     Run first = importFile(path, QStringLiteral("Wallet"));
     QVERIFY2(first.outcome.saved, qPrintable(first.outcome.reason));
@@ -272,6 +276,108 @@ void TestBankImport::workerThreadWithItsOwnConnection()
     QCOMPARE(UndoHistory::undoLabel(), QStringLiteral("Import of 2 records"));
     QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
     QCOMPARE(records("Wallet").size(), 0);
+}
+
+void TestBankImport::fixturesStored_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<int>("refused");
+    QTest::newRow("csv us") << "us_comma.csv" << "Giro"
+                            << QStringList{"2026-01-15 00:00:00 0 4.5 other expenditure Corner Bakery",
+                                           "2026-01-15 00:00:00 0 4.5 other expenditure Corner Bakery",
+                                           "2026-01-20 00:00:00 0 1250 other expenditure Rent, January / flat 3 second floor",
+                                           "2026-01-31 00:00:00 2500 0 other income ACME \"Payroll\" Inc / salary"}
+                            << 0;
+    QTest::newRow("csv german") << "de_semicolon_bom.csv" << "Wallet"
+                                << QStringList{QString::fromUtf8("2026-01-02 00:00:00 0 3.2 other expenditure Bäckerei Krümel / Brötchen"),
+                                               "2026-01-15 00:00:00 0 1234.56 other expenditure Stadtwerke / Strom Januar",
+                                               "2026-01-31 00:00:00 2750 0 other income Arbeitgeber GmbH / Gehalt"}
+                                << 0;
+    QTest::newRow("csv latin-1") << "de_latin1.csv" << "Wallet"
+                                 << QStringList{QString::fromUtf8("2026-02-03 00:00:00 0 19.99 other expenditure Müller & Söhne"),
+                                                QString::fromUtf8("2026-02-04 00:00:00 0 7.5 other expenditure Café Straße"),
+                                                QString::fromUtf8("2026-02-28 00:00:00 0.42 0 other income Zinsen €")}
+                                 << 0;
+    // "garden gnomes" is no category of the book: refused with its reason.
+    QTest::newRow("csv debit credit") << "debit_credit.tsv" << "Wallet"
+                                      << QStringList{"2026-03-01 00:00:00 0 45.1 food Grocer",
+                                                     "2026-03-02 00:00:00 1800 0 wages Employer"}
+                                      << 1;
+    QTest::newRow("ofx 1") << "statement_v1.ofx" << "Giro"
+                           << QStringList{"2026-01-05 00:00:00 0 4.5 other expenditure Corner Bakery / Card 1234",
+                                          "2026-01-05 00:00:00 0 4.5 other expenditure Corner Bakery / Card 1234",
+                                          "2026-01-31 00:00:00 2500 0 other income Employer / Salary January",
+                                          "2026-01-20 00:00:00 0 1250 other expenditure Landlord"}
+                           << 0;
+    QTest::newRow("ofx 2") << "statement_v2.qfx" << "Giro"
+                           << QStringList{QString::fromUtf8("2026-02-07 00:00:00 0 19.99 other expenditure Bookshop & Café / Novel"),
+                                          "2026-02-15 00:00:00 0.42 0 other income Interest",
+                                          "2026-02-28 00:00:00 0 60 other expenditure Electricity / February"}
+                           << 0;
+    // Splits stored one by one; the transfer, the unreadable date and the
+    // splits that do not add up are refused.
+    QTest::newRow("qif") << "splits.qif" << "Wallet"
+                         << QStringList{"2026-01-05 00:00:00 0 4.5 food Corner Bakery",
+                                        "2026-01-06 00:00:00 1500 0 wages Employer / January pay",
+                                        "2026-01-07 00:00:00 0 70 food Supermarket / weekly food",
+                                        "2026-01-07 00:00:00 0 30 other expenditure Supermarket / household",
+                                        "2026-01-09 00:00:00 0 5 other expenditure Kiosk"}
+                         << 4;
+}
+
+void TestBankImport::fixturesStored()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, account);
+    QFETCH(QStringList, records);
+    QFETCH(int, refused);
+    const QString path = QStringLiteral(VEK_BANK_FIXTURES "/") + file;
+    const ImportFormat format = BankFiles::recognise(path);
+    const CsvLayout layout = format == ImportFormat::Csv ? BankFiles::sniffCsv(path) : CsvLayout();
+    const CsvMapping mapping = BankFiles::mappingFromHeader(layout.header);
+    Run first = importFile(path, account, format, layout, mapping);
+    QVERIFY2(first.outcome.saved, qPrintable(first.outcome.reason));
+    QCOMPARE(::records(account), records);
+    QCOMPARE(first.outcome.imported, records.size());
+    QCOMPARE(first.outcome.refused, refused);
+    QCOMPARE(first.outcome.refusals.size(), refused);
+    if (refused)
+        QVERIFY(first.outcome.refusals.at(0).contains(QLatin1String("the book has no category")));
+
+    Run second = importFile(path, account, format, layout, mapping);
+    QVERIFY(second.outcome.saved);
+    QCOMPARE(second.outcome.imported, 0);
+    QCOMPARE(second.outcome.duplicates, records.size());
+    QCOMPARE(::records(account), records);
+}
+
+void TestBankImport::equalRowsCountedNotMerged()
+{
+    // One coffee is in the account already: of two equal ones in the file,
+    // the second is new.
+    const QString path = writeFile(QStringLiteral("coffee.csv"), "Date,Payee,Amount\n2026-05-01,Coffee,-3.00\n"
+                                                                "2026-05-01,Coffee,-3.00\n");
+    QStringList coffee = QStringList{"2026-05-01 00:00:00", "93", "0", "3"} + QStringList(44, QString());
+    coffee[20] = QStringLiteral("Coffee");
+    QVERIFY(Database().insert(QStringLiteral("Wallet"), 0, coffee));
+    const CsvLayout layout = BankFiles::sniffCsv(path);
+    Run run = importFile(path, QStringLiteral("Wallet"), ImportFormat::Csv, layout,
+                         BankFiles::mappingFromHeader(layout.header));
+    QCOMPARE(run.rows.at(0).duplicate, true);
+    QCOMPARE(run.rows.at(1).duplicate, false);
+    QCOMPARE(run.outcome.imported, 1);
+    QCOMPARE(run.outcome.duplicates, 1);
+
+    // A duplicate the user ticks is imported all the same.
+    BankImport import(QString(), QStringLiteral("Wallet"));
+    auto source = BankFiles::open(path, ImportFormat::Csv, layout, BankFiles::mappingFromHeader(layout.header));
+    std::atomic_bool cancel{false};
+    const BankImport::Outcome outcome = import.store(*source, {{0, true}}, cancel);
+    QCOMPARE(outcome.imported, 1);
+    QCOMPARE(outcome.duplicates, 1);
+    QCOMPARE(records("Wallet").size(), 3);
 }
 
 QTEST_MAIN(TestBankImport)
