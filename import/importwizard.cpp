@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "import/bankreading.h"
+#include "import/csvreader.h"
 #include "import/importpreviewmodel.h"
 #include "import/importrun.h"
 #include "models/moneydelegate.h"
@@ -155,9 +157,6 @@ private:
     ImportPreviewModel *model;
     QTableView *view;
 };
-
-// The date forms offered when none reads every date of the file.
-const char *const knownDateFormats[] = {"yyyy-MM-dd", "d.M.yyyy", "dd/MM/yyyy", "MM/dd/yyyy"};
 
 // Category choices: none, created, or one of the book's (its ID).
 constexpr int leaveWithout = -1;
@@ -477,10 +476,8 @@ void ImportWizard::showLayout()
     cBox_dateFormat->clear();
     // The formats that read every date of the file; all known ones when none is sure.
     QStringList formats = csvLayout.dateFormats;
-    if (formats.isEmpty()) {
-        for (const char *format : knownDateFormats)
-            formats << QLatin1String(format);
-    }
+    if (formats.isEmpty())
+        formats = BankReading::dateFormats();
     if (!csvLayout.dateFormat.isEmpty() && !formats.contains(csvLayout.dateFormat))
         formats.prepend(csvLayout.dateFormat);
     for (const QString &format : std::as_const(formats))
@@ -1072,7 +1069,24 @@ void ImportWizard::saveRefused()
 
 void ImportWizard::readSample()
 {
-    const CsvLayout fresh = BankFiles::sniffCsv(filePath);
-    csvLayout.header = fresh.header;
-    csvLayout.sample = fresh.sample;
+    // The first few records as the chosen separator, encoding and header
+    // row read them.
+    csvLayout.header.clear();
+    csvLayout.sample.clear();
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    CsvReader reader(&file, char(csvLayout.separator.toLatin1()), csvLayout.encoding);
+    QStringList fields;
+    int columns = 0;
+    if (csvLayout.hasHeader && reader.next(fields)) {
+        csvLayout.header = fields;
+        columns = int(fields.size());
+    }
+    while (csvLayout.sample.size() < 5 && reader.next(fields)) {
+        csvLayout.sample << fields;
+        columns = qMax(columns, int(fields.size()));
+    }
+    while (csvLayout.header.size() < columns)
+        csvLayout.header << tr("Column %1").arg(csvLayout.header.size() + 1);
 }

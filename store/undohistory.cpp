@@ -407,6 +407,8 @@ bool UndoStep::lost() const
 
 QString UndoStep::error() const
 {
+    if (!problem.isEmpty())
+        return problem;
     return transaction->error().isEmpty() ? Database::lastFailure() : transaction->error();
 }
 
@@ -434,9 +436,16 @@ bool UndoStep::commit()
     if (session) {
         int size = 0;
         void *data = nullptr;
-        if (sqlite3session_changeset(session, &size, &data) == SQLITE_OK && data) {
+        const int rc = sqlite3session_changeset(session, &size, &data);
+        if (rc == SQLITE_OK && data) {
             changes = QByteArray(static_cast<const char *>(data), size);
             sqlite3_free(data);
+        } else if (rc != SQLITE_OK) {
+            // Reading the changes back may write out the page cache; a full
+            // disk fails there, and SQLite then rolls the transaction back.
+            problem = QString::fromUtf8(sqlite3_errstr(rc));
+            Database::noteFailure(problem);
+            logLine(QStringLiteral("The changes of \"%1\" could not be read:%2").arg(label, problem));
         }
     }
     const bool recording = outermost;

@@ -113,6 +113,8 @@ private:
 
     QString label;
     QString connection;
+    // Why the step's changes could not be read (empty when they could).
+    QString problem;
     std::unique_ptr<SqlTransaction> transaction;
     sqlite3_session *session = nullptr;
     bool outermost = false;

@@ -124,12 +124,12 @@ void TestImportWizard::csvWithOwnColumnsEndToEnd()
                                    "When;Who;How much;Kind;Note\n"
                                    "31.03.2024;Bakery Miller;-12,50;food;bread and rolls\n"
                                    "01.04.2024;Employer Ltd;2.500,00;wages;March\n"
-                                   "02.04.2024;Corner shop;-3,20;snacks;\n");
+                                   "02.04.2024;Pet shop;-3,20;pet supplies;\n");
     MainWindow window;
     MsgBox::reset();
-    QString snacks;
+    QString pets;
     {
-        ImportDriver::Runner runner(path, [&snacks](ImportWizard &wizard) {
+        ImportDriver::Runner runner(path, [&pets](ImportWizard &wizard) {
             QCOMPARE(wizard.currentId(), int(ImportWizard::FilePage));
             QCOMPARE(wizard.format(), ImportFormat::Csv);
             QVERIFY(ImportDriver::next(wizard));
@@ -161,18 +161,18 @@ void TestImportWizard::csvWithOwnColumnsEndToEnd()
             QVERIFY(ImportDriver::settle(wizard));
             auto *table = child<QTableWidget>(wizard, "tWidget_categories");
             QCOMPARE(table->rowCount(), 1);
-            QCOMPARE(table->item(0, 0)->text(), QStringLiteral("snacks"));
+            QCOMPARE(table->item(0, 0)->text(), QStringLiteral("pet supplies"));
             QVERIFY(ImportDriver::choose(wizard, "cBox_category_0", -3));
             QVERIFY(ImportDriver::next(wizard));
-            snacks = TestBook::value(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'snacks'"))
+            pets = TestBook::value(QStringLiteral("SELECT ID FROM Vek_ItemOfInExp WHERE ItemName = 'pet supplies'"))
                          .toString();
-            QVERIFY(!snacks.isEmpty());
+            QVERIFY(!pets.isEmpty());
 
             QCOMPARE(wizard.currentId(), int(ImportWizard::PreviewPage));
             QVERIFY(ImportDriver::settle(wizard));
             const ImportPreviewModel &model = *wizard.previewModel();
             QCOMPARE(model.rowCount(), 3);
-            QCOMPARE(model.index(2, ImportPreviewModel::Category).data().toString(), QStringLiteral("snacks"));
+            QCOMPARE(model.index(2, ImportPreviewModel::Category).data().toString(), QStringLiteral("pet supplies"));
             QCOMPARE(model.index(0, ImportPreviewModel::Amount).data().toDouble(), -12.5);
             QCOMPARE(model.counts().chosen, 3);
             QVERIFY(ImportDriver::next(wizard));
@@ -188,7 +188,7 @@ void TestImportWizard::csvWithOwnColumnsEndToEnd()
     QCOMPARE(stored(QStringLiteral("Giro")),
              (QStringList{"2024-03-31 00:00:00|17|0|12.5|Bakery Miller / bread and rolls",
                           "2024-04-01 00:00:00|94|2500|0|Employer Ltd / March",
-                          QStringLiteral("2024-04-02 00:00:00|%1|0|3.2|Corner shop").arg(snacks)}));
+                          QStringLiteral("2024-04-02 00:00:00|%1|0|3.2|Pet shop").arg(pets)}));
     QVERIFY(MsgBox::shown().isEmpty());
     // The window shows the account the rows went to, and can undo them.
     QCOMPARE(window.currentAccount, QStringLiteral("Giro"));
@@ -227,6 +227,7 @@ void TestImportWizard::previewMarksRefusedAndDuplicates()
 {
     QVERIFY(addRow("Giro", {"ID", "ExchangeDate", "ItemOfInExp", "Income", "Expense", "Description"},
                    {0, "2024-05-01 00:00:00", 17, 0, 800, "Rent"}));
+    // Rows without a category go to "other income" (107) or "other expenditure".
     const QString path = writeFile(QStringLiteral("may.csv"),
                                    "Date,Payee,Amount\n"
                                    "2024-05-01,Rent,-800.00\n"
@@ -285,7 +286,7 @@ void TestImportWizard::previewMarksRefusedAndDuplicates()
         QVERIFY(runner.ran);
     }
     QCOMPARE(stored(QStringLiteral("Giro")),
-             (QStringList{"2024-05-01 00:00:00|17|0|800|Rent", "2024-05-03 00:00:00|94|3000|0|Salary"}));
+             (QStringList{"2024-05-01 00:00:00|17|0|800|Rent", "2024-05-03 00:00:00|107|3000|0|Salary"}));
     QFile saved(refusedPath);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QString reason = refusal;
