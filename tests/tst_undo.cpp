@@ -34,8 +34,11 @@ const QString stamp = QStringLiteral("2026-05-06 07:08:09");
 QStringList snapshot()
 {
     QStringList out;
-    const QStringList tables = TestBook::column(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Vek_UndoHistory' ORDER BY name"));
+    // The history, and the bank IDs of imported rows, whose table the first
+    // import makes (it stays, empty, when that import is undone).
+    const QStringList tables = TestBook::column(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN ('Vek_UndoHistory', "
+                       "'Vek_ImportIds') ORDER BY name"));
     for (const QString &table : tables) {
         out << QStringLiteral("# ") + table
                 + TestBook::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
