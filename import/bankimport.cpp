@@ -224,10 +224,13 @@ void BankImport::check(ImportRow &row)
         if (!row.fitId.isEmpty()) {
             row.duplicate = d->fitIds.contains(row.fitId) || d->seenFitIds.contains(row.fitId);
             d->seenFitIds.insert(row.fitId);
-        } else {
+        } else if (!d->existing.isEmpty()) {
+            // Only rows that are in the account are counted, so a large file
+            // into an account without them adds nothing here.
             const size_t key = recordKey(row.date.toString(Qt::ISODate), row.cents, remarkOf(row));
-            const int seen = d->seen[key]++;
-            row.duplicate = seen < d->existing.value(key);
+            const auto there = d->existing.constFind(key);
+            if (there != d->existing.constEnd())
+                row.duplicate = d->seen[key]++ < there.value();
         }
     }
     row.chosen = row.problem.isEmpty() && !row.duplicate;
