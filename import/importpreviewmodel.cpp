@@ -82,8 +82,11 @@ QVariant ImportPreviewModel::data(const QModelIndex &index, int role) const
         case Date:
             return row.date.isValid() ? QLocale().toString(row.date, QLocale::ShortFormat) : QString();
         case Amount:
+            // An amount that could not be read is no amount of 0.
+            if (refused && row.cents == 0)
+                return QString();
             // The money delegate shows it as every amount is shown.
-            return double(row.cents) / 100.0;
+            return Money::fromCents(row.cents);
         case Category:
             return categoryText(row);
         case Payee:

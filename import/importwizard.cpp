@@ -202,7 +202,7 @@ ImportWizard::ImportWizard(QWidget *parent, const QString &bookPath, const QStri
     button(QWizard::CommitButton)->setObjectName(QStringLiteral("pBtn_import"));
     button(QWizard::FinishButton)->setObjectName(QStringLiteral("pBtn_finish"));
     button(QWizard::CancelButton)->setObjectName(QStringLiteral("pBtn_cancel"));
-    resize(820, 600);
+    resize(960, 620);
 
     buildFilePage();
     buildAccountPage();
@@ -847,9 +847,11 @@ void ImportWizard::showUnmatched()
     tWidget_categories->setRowCount(0);
     if (reading)
         return;
-    lab_categories->setText(unmatched.isEmpty() ? tr("Every category of the file is one of the book's categories.")
-                                                : tr("%n categories of the file are not in the book.", nullptr,
-                                                     int(unmatched.size())));
+    lab_categories->setText(unmatched.isEmpty()
+                                ? tr("Every category of the file is one of the book's categories.")
+                                : tr("Categories of the file that the book does not have: %1. Rows left without a "
+                                     "category are refused.")
+                                      .arg(unmatched.size()));
     const int type = store.acctypeId(account());
     const QList<Database::CategoryChoice> choices = store.categorychoices(Database::layoutOf(type));
     tWidget_categories->setRowCount(unmatched.size());
@@ -858,7 +860,7 @@ void ImportWizard::showUnmatched()
         tWidget_categories->setItem(i, 0, new QTableWidgetItem(name));
         auto *box = new QComboBox(tWidget_categories);
         box->setObjectName(QStringLiteral("cBox_category_%1").arg(i));
-        box->addItem(tr("(no category)"), leaveWithout);
+        box->addItem(tr("(none: its rows are refused)"), leaveWithout);
         box->addItem(tr("Create \"%1\" as an income category").arg(name), createIncome);
         box->addItem(tr("Create \"%1\" as an expense category").arg(name), createExpense);
         for (const Database::CategoryChoice &choice : choices)
@@ -982,6 +984,12 @@ void ImportWizard::buildResultPage()
     lab_result->setWordWrap(true);
     lab_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lab_result);
+    pText_refusals = new QPlainTextEdit(page);
+    pText_refusals->setObjectName(QStringLiteral("pText_refusals"));
+    pText_refusals->setReadOnly(true);
+    pText_refusals->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pText_refusals->hide();
+    layout->addWidget(pText_refusals, 1);
     pBtn_saveRefused = new QPushButton(tr("&Save refused rows..."), page);
     pBtn_saveRefused->setObjectName(QStringLiteral("pBtn_saveRefused"));
     pBtn_saveRefused->hide();
@@ -989,7 +997,6 @@ void ImportWizard::buildResultPage()
     saveRow->addWidget(pBtn_saveRefused);
     saveRow->addStretch();
     layout->addLayout(saveRow);
-    layout->addStretch();
     connect(pBtn_saveRefused, &QPushButton::clicked, this, &ImportWizard::saveRefused);
 
     page->entered = [this, cancel] {
@@ -1028,8 +1035,9 @@ void ImportWizard::storeFinished(const BankImport::Outcome &outcome)
     if (outcome.saved) {
         if (fileFormat == ImportFormat::Csv && chk_saveMapping->isChecked())
             BankFiles::saveMapping(lEdit_mappingName->text().trimmed(), csvLayout.header, chosenMapping());
-        text = tr("Imported: %1\nSkipped as duplicates: %2\nRefused or left out: %3")
-                   .arg(locale.toString(outcome.imported), locale.toString(outcome.duplicates),
+        text = tr("Imported into %1: %2\nSkipped as already in the account: %3\nRefused or left out: %4\n\n"
+                  "Edit > Undo takes the whole import back.")
+                   .arg(account(), locale.toString(outcome.imported), locale.toString(outcome.duplicates),
                         locale.toString(outcome.refused));
         if (outcome.imported > 0)
             emit imported(account());
@@ -1043,6 +1051,9 @@ void ImportWizard::storeFinished(const BankImport::Outcome &outcome)
                              .arg(outcome.reason));
     }
     lab_result->setText(text);
+    // The rows that were not imported, with their reasons.
+    pText_refusals->setPlainText(outcome.refusals.join(QLatin1Char('\n')));
+    pText_refusals->setVisible(outcome.saved && !outcome.refusals.isEmpty());
     pBtn_saveRefused->setVisible(model->counts().refused > 0);
     pages.value(ResultPage)->recheck();
 }

@@ -177,6 +177,7 @@ private:
     QTableView *tView_preview = nullptr;
     QProgressBar *pBar_store = nullptr;
     QLabel *lab_result = nullptr;
+    QPlainTextEdit *pText_refusals = nullptr;
     QPushButton *pBtn_saveRefused = nullptr;
 
     QList<QProgressBar *> readBars;
