@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -66,6 +67,10 @@ private slots:
 
     void csvWithOwnColumnsEndToEnd();
     void previewMarksRefusedAndDuplicates();
+    void otherKindsOfFile_data();
+    void otherKindsOfFile();
+    void layoutChoices_data();
+    void layoutChoices();
     void largeImportKeepsTheWindowAnswering();
     void cancelWhileStoringLeavesTheBookAsItWas();
 
@@ -299,6 +304,123 @@ void TestImportWizard::previewMarksRefusedAndDuplicates()
     // debug.log names each refused row.
     QVERIFY(book->logText().contains(
         QStringLiteral("Importing line %1 skipped:%2\n").arg(QString::number(refusedLine), refusal)));
+}
+
+void TestImportWizard::otherKindsOfFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("pages");
+
+    // Statements carry no categories: from the account straight to the preview.
+    QTest::newRow("OFX 1 statement")
+        << "statement_v1.ofx"
+        << QList<int>{ImportWizard::FilePage, ImportWizard::AccountPage, ImportWizard::PreviewPage,
+                      ImportWizard::ResultPage};
+    QTest::newRow("QFX statement")
+        << "statement_v2.qfx"
+        << QList<int>{ImportWizard::FilePage, ImportWizard::AccountPage, ImportWizard::PreviewPage,
+                      ImportWizard::ResultPage};
+    QTest::newRow("QIF with categories")
+        << "splits.qif"
+        << QList<int>{ImportWizard::FilePage, ImportWizard::AccountPage, ImportWizard::CategoriesPage,
+                      ImportWizard::PreviewPage, ImportWizard::ResultPage};
+}
+
+// Each kind of file takes its own way through the pages; what the preview
+// ticks is what is stored, and the same file a second time stores nothing.
+void TestImportWizard::otherKindsOfFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, pages);
+    const QString path = QStringLiteral(VEK_BANK_FIXTURES "/") + file;
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Giro");
+    window.currentAccountType = 1;
+    for (int round = 0; round < 2; ++round) {
+        QList<int> visited;
+        int ticked = -1;
+        BankImport::Outcome outcome;
+        ImportDriver::Runner runner(path, [&](ImportWizard &wizard) {
+            visited << wizard.currentId();
+            while (wizard.currentId() != ImportWizard::ResultPage) {
+                if (wizard.currentId() == ImportWizard::PreviewPage) {
+                    QVERIFY(ImportDriver::settle(wizard));
+                    ticked = wizard.previewModel()->counts().chosen;
+                    if (ticked == 0)
+                        break;
+                }
+                QVERIFY(ImportDriver::next(wizard));
+                visited << wizard.currentId();
+            }
+            QVERIFY(ImportDriver::settle(wizard));
+            outcome = wizard.outcome();
+        });
+        window.doImport();
+        QVERIFY(runner.ran);
+        if (round == 0) {
+            QCOMPARE(visited, pages);
+            QVERIFY(ticked > 0);
+            QCOMPARE(outcome.imported, ticked);
+            QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Giro")).toInt(), ticked);
+        } else {
+            QCOMPARE(ticked, 0);
+        }
+    }
+}
+
+void TestImportWizard::layoutChoices_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("dateFormat");  // chosen on the layout page ("" keeps the guess)
+    QTest::addColumn<QString>("first");       // the first stored record: day and remark
+
+    // 01/02/2026 reads as the 1st of February or the 2nd of January.
+    QTest::newRow("ambiguous dates, month first") << "ambiguous.csv"
+                                                  << "MM/dd/yyyy"
+                                                  << "2026-01-02 00:00:00|Shop A";
+    QTest::newRow("ambiguous dates, day first") << "ambiguous.csv"
+                                                << "dd/MM/yyyy"
+                                                << "2026-02-01 00:00:00|Shop A";
+    // Not UTF-8: both readings are shown, the guess is Windows-1252.
+    QTest::newRow("Latin-1") << "de_latin1.csv" << ""
+                             << QStringLiteral("2026-02-03 00:00:00|Müller & Söhne");
+}
+
+void TestImportWizard::layoutChoices()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, first);
+    const QString path = QStringLiteral(VEK_BANK_FIXTURES "/") + file;
+    MainWindow window;
+    window.currentAccount = QStringLiteral("Giro");
+    window.currentAccountType = 1;
+    ImportDriver::Runner runner(path, [&](ImportWizard &wizard) {
+        QVERIFY(ImportDriver::next(wizard));
+        QVERIFY(ImportDriver::next(wizard));
+        QCOMPARE(wizard.currentId(), int(ImportWizard::LayoutPage));
+        auto *dates = child<QComboBox>(wizard, "cBox_dateFormat");
+        QCOMPARE(child<QLabel>(wizard, "lab_dateFormat")->isVisible(), !dateFormat.isEmpty());
+        auto *latin = child<QPlainTextEdit>(wizard, "pText_latin");
+        QCOMPARE(latin->isVisible(), dateFormat.isEmpty());
+        if (dateFormat.isEmpty()) {
+            QVERIFY(latin->toPlainText().contains(QStringLiteral("Müller & Söhne")));
+            QCOMPARE(child<QComboBox>(wizard, "cBox_encoding")->currentData().toByteArray(),
+                     QByteArray("Windows-1252"));
+        } else {
+            QVERIFY(dates->count() >= 2);
+            QVERIFY(ImportDriver::choose(wizard, "cBox_dateFormat", dateFormat));
+        }
+        while (wizard.currentId() != ImportWizard::ResultPage)
+            QVERIFY(ImportDriver::next(wizard));
+        QVERIFY(ImportDriver::settle(wizard));
+        QVERIFY(wizard.outcome().saved);
+    });
+    window.doImport();
+    QVERIFY(runner.ran);
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT ExchangeDate || '|' || Description FROM Giro ORDER BY ID"))
+                 .value(0),
+             first);
 }
 
 void TestImportWizard::largeImportKeepsTheWindowAnswering()
