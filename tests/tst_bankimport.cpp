@@ -340,6 +340,8 @@ void TestBankImport::fixturesStored()
     Run first = importFile(path, account, format, layout, mapping);
     QVERIFY2(first.outcome.saved, qPrintable(first.outcome.reason));
     QCOMPARE(::records(account), records);
+    if (account == QLatin1String("Wallet"))
+        QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Wallet WHERE PurchaseType <> 9").toInt(), 0);
     QCOMPARE(first.outcome.imported, records.size());
     QCOMPARE(first.outcome.refused, refused);
     QCOMPARE(first.outcome.refusals.size(), refused);
