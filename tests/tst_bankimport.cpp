@@ -372,6 +372,21 @@ void TestBankImport::equalRowsCountedNotMerged()
     QCOMPARE(run.outcome.imported, 1);
     QCOMPARE(run.outcome.duplicates, 1);
 
+    // Checked once more after restart(), the rows count from the start again.
+    {
+        BankImport preview(QString(), QStringLiteral("Wallet"));
+        QList<bool> marks;
+        for (int pass = 0; pass < 2; ++pass) {
+            preview.restart();
+            for (ImportRow row : std::as_const(run.rows)) {
+                preview.check(row);
+                marks << row.duplicate;
+            }
+        }
+        // Two coffees in the account now, two in the file: both duplicates.
+        QCOMPARE(marks, (QList<bool>{true, true, true, true}));
+    }
+
     // A duplicate the user ticks is imported all the same.
     BankImport import(QString(), QStringLiteral("Wallet"));
     auto source = BankFiles::open(path, ImportFormat::Csv, layout, BankFiles::mappingFromHeader(layout.header));
