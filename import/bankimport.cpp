@@ -337,14 +337,20 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             fields = row.fields;
             fields[1] = QString::number(row.categoryId);
         } else {
-            // As a record entered by hand: the day at midnight, money in as
-            // income, money out as expense, the payee as the remark.
+            // As a record entered by hand with only these fields filled: the
+            // day at midnight, money in as income, money out as expense, the
+            // payee (and memo) as the remark.
             fields = QStringList(48, QString());
             fields[0] = row.date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(" 00:00:00");
             fields[1] = QString::number(row.categoryId);
             fields[2] = row.cents > 0 ? Money::centsText(row.cents) : QStringLiteral("0");
             fields[3] = row.cents < 0 ? Money::centsText(-row.cents) : QStringLiteral("0");
+            fields[4] = QStringLiteral("0");
+            fields[5] = QStringLiteral("0");
             fields[20] = remarkOf(row);
+            // No purchase type and no card swipe, as the record dialog starts.
+            fields[21] = QStringLiteral("9");
+            fields[22] = QStringLiteral("9");
         }
         if (!batch->insert(fields)) {
             if (step.lost())

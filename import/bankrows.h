@@ -80,6 +80,9 @@ ImportFormat recognise(const QString &path);
 // Guesses the layout of a CSV file from all its rows (dates and decimal sign
 // are decided from every row, not the first).
 CsvLayout sniffCsv(const QString &path);
+// The first rows after the header as the layout reads them (its separator
+// and encoding): to show a file in both encodings when encodingSure is false.
+QList<QStringList> csvSample(const QString &path, const CsvLayout &layout, int rows = 5);
 // A mapping from the header's names (English and German: date, amount,
 // debit/credit, payee, description, memo ...); incomplete when they are not
 // recognisable.

@@ -344,6 +344,21 @@ CsvLayout BankFiles::sniffCsv(const QString &path)
     return layout;
 }
 
+QList<QStringList> BankFiles::csvSample(const QString &path, const CsvLayout &layout, int rows)
+{
+    QList<QStringList> sample;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return sample;
+    CsvReader reader(&file, char(layout.separator.toLatin1()), layout.encoding);
+    QStringList fields;
+    if (layout.hasHeader)
+        reader.next(fields);
+    while (sample.size() < rows && reader.next(fields))
+        sample << fields;
+    return sample;
+}
+
 std::unique_ptr<ImportSource> BankReading::openCsv(const QString &path, const CsvLayout &layout,
                                                    const CsvMapping &mapping)
 {

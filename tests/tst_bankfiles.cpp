@@ -224,6 +224,14 @@ void TestBankFiles::sniff()
     QCOMPARE(layout.decimalSign, decimal);
     QVERIFY(!layout.sample.isEmpty());
     QCOMPARE(layout.header.size(), layout.sample.at(0).size());
+    QCOMPARE(BankFiles::csvSample(fixture(file), layout), layout.sample);
+    if (!sure) {
+        // Read as UTF-8, the other letters are replacement characters.
+        CsvLayout utf8 = layout;
+        utf8.encoding = "UTF-8";
+        QVERIFY(BankFiles::csvSample(fixture(file), utf8).at(0).join(QString()).contains(QChar(0xfffd)));
+        QVERIFY(!layout.sample.at(0).join(QString()).contains(QChar(0xfffd)));
+    }
 }
 
 void TestBankFiles::csvRows_data()

@@ -340,6 +340,8 @@ void TestBankImport::fixturesStored()
     Run first = importFile(path, account, format, layout, mapping);
     QVERIFY2(first.outcome.saved, qPrintable(first.outcome.reason));
     QCOMPARE(::records(account), records);
+    if (account == QLatin1String("Wallet"))
+        QCOMPARE(TestBook::value("SELECT COUNT(*) FROM Wallet WHERE PurchaseType <> 9").toInt(), 0);
     QCOMPARE(first.outcome.imported, records.size());
     QCOMPARE(first.outcome.refused, refused);
     QCOMPARE(first.outcome.refusals.size(), refused);
@@ -369,6 +371,21 @@ void TestBankImport::equalRowsCountedNotMerged()
     QCOMPARE(run.rows.at(1).duplicate, false);
     QCOMPARE(run.outcome.imported, 1);
     QCOMPARE(run.outcome.duplicates, 1);
+
+    // Checked once more after restart(), the rows count from the start again.
+    {
+        BankImport preview(QString(), QStringLiteral("Wallet"));
+        QList<bool> marks;
+        for (int pass = 0; pass < 2; ++pass) {
+            preview.restart();
+            for (ImportRow row : std::as_const(run.rows)) {
+                preview.check(row);
+                marks << row.duplicate;
+            }
+        }
+        // Two coffees in the account now, two in the file: both duplicates.
+        QCOMPARE(marks, (QList<bool>{true, true, true, true}));
+    }
 
     // A duplicate the user ticks is imported all the same.
     BankImport import(QString(), QStringLiteral("Wallet"));
