@@ -216,7 +216,6 @@ ImportWizard::ImportWizard(QWidget *parent, const QString &bookPath, const QStri
     connect(work, &ImportWorker::progress, this, &ImportWizard::showProgress);
     connect(work, &ImportWorker::rowsRead, this, [this](const QList<ImportRow> &rows) {
         // The book's names of the categories the rows go to.
-        QHash<int, QString> names;
         bool added = false;
         for (const ImportRow &row : rows) {
             if (row.categoryId > 0 && !categoryNames.contains(row.categoryId)) {
