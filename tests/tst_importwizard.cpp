@@ -16,6 +16,8 @@
 #include "app/uimainwindow.h"
 #include "importdriver.h"
 #include "searchfixture.h"
+#include "store/money.h"
+#include "support/moneyformat.h"
 #include "support/msgbox.h"
 #include "testsupport.h"
 
@@ -199,6 +201,12 @@ void TestImportWizard::csvWithOwnColumnsEndToEnd()
     QCOMPARE(window.currentAccount, QStringLiteral("Giro"));
     QCOMPARE(window.modelBill.rowCount(), 3);
     QCOMPARE(window.actionUndo->text(), QStringLiteral("Undo Import of 3 records"));
+    // The account tree shows the new balance.
+    const QModelIndex giro = node(window.modelMenu, QStringLiteral("Giro"));
+    QVERIFY(giro.isValid());
+    QCOMPARE(giro.siblingAtColumn(1).data().toString(),
+             MoneyFormat::text(Money::toCents(window.dataBase.accountbalance(QStringLiteral("Giro")))));
+    QCOMPARE(window.dataBase.accountbalance(QStringLiteral("Giro")), 2484.3);
 
     // The same file again: its columns are remembered, every row is there.
     {
