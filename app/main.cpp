@@ -12,6 +12,7 @@
 #include "support/buildinfo.h"
 #include "support/clock.h"
 #include "support/translation.h"
+#include "app/commandimport.h"
 #include "app/uimainwindow.h"
 #include "store/bookbackup.h"
 #include "store/booksafety.h"
@@ -29,6 +30,7 @@ void describe(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("backup"),
                       QCoreApplication::translate("main", "Write one backup of the book (into DIR if given) and "
                                                           "print its path.")});
+    CommandImport::describe(parser);
     parser.addPositionalArgument(QStringLiteral("BOOK"), QCoreApplication::translate("main", "The book file."));
     parser.addPositionalArgument(QStringLiteral("DIR"),
                                  QCoreApplication::translate("main", "With --backup: the backup folder."),
@@ -46,6 +48,8 @@ int runScripted(const QCommandLineParser &parser)
         return 1;
     }
     const QString book = args.at(0);
+    if (parser.isSet(QStringLiteral("import")))
+        return CommandImport::run(parser, out, err);
     if (parser.isSet(QStringLiteral("check"))) {
         const BookSafety::Report report = BookSafety::check(book);
         if (report.ok())
@@ -83,6 +87,7 @@ int main(int argc, char *argv[])
         scripted = scripted || arg == "--check" || arg == "--backup" || arg == "--help" || arg == "-h"
                    || arg == "--help-all" || arg == "--version" || arg == "-v" || arg == "-?";
     }
+    scripted = scripted || CommandImport::wanted(argc, argv);
     QCommandLineParser parser;
     if (scripted) {
         QCoreApplication app(argc, argv);

@@ -1,76 +1,71 @@
-// File > Import: records from a text file into the shown account.
-#include <QFile>
+// File > Import: the import wizard, and the rows it stored shown in the window.
+#include <QFileInfo>
 #include <QStatusBar>
+#include <initializer_list>
 #include <memory>
 
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
+#include "import/importpreviewmodel.h"
+#include "import/importwizard.h"
+#include "store/undohistory.h"
 #include "support/msgbox.h"
 
 void MainWindow::doImport()
 {
     if (session.refusesWrites(this))
         return;
-    if (currentAccount.isEmpty()) {
-        MsgBox::critical(this, tr("Error"), tr("\nNeed to select account to import the data!"));
-        return;
-    }
     const QString path = ImportFile::choose(this);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !QFileInfo(path).isReadable()) {
         MsgBox::critical(this, tr("Error"), tr("\nOpen the book text file error!"));
         return;
     }
 
-    ImportRun::Outcome outcome;
-    int imported = 0;
-    int skipped = 0;
-    QStringList refusals;
-    {
-        ImportRun run(currentAccount, currentAccountType, log);
-        importRun = &run;
-        outcome = run.file(file);
-        importRun = nullptr;
-        imported = run.imported;
-        skipped = run.skipped;
-        refusals = run.firstRefusals;
-    }
-
-    if (outcome.notUtf8Line > 0) {
+    ImportWizard wizard(this, db.databaseName(), path, currentAccount);
+    connect(&wizard, &ImportWizard::storingStarts, this, [this] {
+        // A model that has not fetched all its rows holds a read of the book
+        // open, and the worker could not commit while it does.
+        for (QSqlQueryModel *model : std::initializer_list<QSqlQueryModel *>{&modelBill, &modelItem, &modelPerson,
+                                                                             &modelOrgan}) {
+            // (A model without a query says it can fetch more and fetches nothing.)
+            while (model->canFetchMore()) {
+                const int before = model->rowCount();
+                model->fetchMore();
+                if (model->rowCount() == before)
+                    break;
+            }
+        }
+    });
+    connect(&wizard, &ImportWizard::imported, this, [this](const QString &account) {
+        // The account the rows went to is shown with them; the tree's
+        // balances, the header and the reports follow the book.
+        if (account != currentAccount) {
+            currentAccount = account;
+            currentAccountType = dataBase.acctypeId(account);
+        }
+        showBookAfterUndo();
+        UndoHistory::notifyChanged();
+        statusBar()->showMessage(tr("Importing data to complete ..."));
+    });
+    connect(&wizard, &ImportWizard::readFailed, this, [this](int notUtf8Line, const QString &problem) {
         statusBar()->showMessage(tr("Importing data failed"));
-        MsgBox::critical(this, tr("Import Data"),
-                         tr("\nLine %1 of the file is not UTF-8 text, nothing was imported!\nSave the file as "
-                            "UTF-8 text and import it again.")
-                             .arg(outcome.notUtf8Line));
-        return;
-    }
-
-    modelBill.setQuery(currentAccount, currentAccountType);
-    showaccrec(0);
-    if (outcome.stoppedAtLine > 0) {
+        log.debug(notUtf8Line > 0 ? tr("Importing data refused, line %1 is not UTF-8 text").arg(notUtf8Line)
+                                  : tr("Importing data refused:%1").arg(problem));
+    });
+    connect(&wizard, &ImportWizard::storeFailed, this, [this](const QString &reason) {
         statusBar()->showMessage(tr("Importing data failed"));
-        MsgBox::critical(this, tr("Import Data"),
-                         tr("\nThe book could not be written at line %1 (%2), nothing was imported!")
-                             .arg(QString::number(outcome.stoppedAtLine), outcome.reason));
+        log.debug(tr("Importing data could not be committed:%1").arg(reason));
+    });
+    wizard.run();
+    if (!wizard.stored())
         return;
+    // debug.log names each refused row with its reason.
+    const ImportPreviewModel &rows = *wizard.previewModel();
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        const ImportRow &row = rows.row(i);
+        if (!row.problem.isEmpty())
+            log.debug(tr("Importing line %1 skipped:%2").arg(QString::number(row.line), row.problem));
     }
-    statusBar()->showMessage(tr("Importing data to complete ..."));
-    if (!outcome.saved) {
-        MsgBox::critical(this, tr("Import Data"),
-                         tr("\nThe imported records could not be saved (%1), nothing was imported!")
-                             .arg(outcome.reason));
-        return;
-    }
-    QString report =
-        tr("\nImported %1 lines, skipped %2 lines.").arg(QString::number(imported), QString::number(skipped));
-    if (skipped > 0) {
-        for (const QString &refusal : refusals)
-            report += QLatin1Char('\n') + refusal;
-        if (skipped > refusals.size())
-            report += tr("\n... and %1 more.").arg(skipped - refusals.size());
-        report += tr("\nThe file debug.log names each skipped line.");
-    }
-    MsgBox::information(this, tr("Import Data"), report);
 }
 
 bool MainWindow::process_line(const QString &line)

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -32,7 +33,12 @@ void MainWindow::setupEditMenu()
     connect(actionRedo, &QAction::triggered, this, &MainWindow::doRedo);
     connect(actionHistory, &QAction::triggered, this, &MainWindow::doHistory);
     connect(menuEdit, &QMenu::aboutToShow, this, &MainWindow::updateUndoActions);
-    UndoHistory::setChangedCallback([this] { updateUndoActions(); });
+    // A step may end on a worker thread (an import); the menu follows on
+    // the window's thread.
+    UndoHistory::setChangedCallback([this] {
+        QMetaObject::invokeMethod(this, &MainWindow::updateUndoActions,
+                                  QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::QueuedConnection);
+    });
     updateUndoActions();
 }
 

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <atomic>
 #include <memory>
 #include <random>
 
@@ -18,6 +20,7 @@
 #include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "benchbook.h"
+#include "import/bankrows.h"
 #include "import/importrun.h"
 #include "store/database.h"
 
@@ -250,6 +253,89 @@ void layouts(benchmark::internal::Benchmark *bench)
     bench->ArgNames({"type", "lines"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 }
+
+namespace {
+// The same rows as a bank's CSV download: German column names, days as
+// d.M.yyyy, decimal commas, semicolons, some remarks in quotes.
+QString csvPath(int lines)
+{
+    return workDir().filePath(QStringLiteral("bank%1.csv").arg(lines));
+}
+
+void writeCsv(int lines)
+{
+    if (QFile::exists(csvPath(lines)))
+        return;
+    static const char *const payees[] = {"Bakery", "Grocer", "\"Rail; Bus\"", "Bookshop", "Landlord", "Employer"};
+    std::mt19937 random(20100305);
+    std::uniform_int_distribution<int> pick(0, 5);
+    std::uniform_int_distribution<int> cents(1, 500000);
+    std::uniform_int_distribution<int> day(0, 365 * 3);
+    QFile out(csvPath(lines));
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray text = "Buchungstag;Empf\xc3\xa4nger;Verwendungszweck;Betrag\n";
+    for (int i = 0; i < lines; ++i) {
+        const int amount = cents(random);
+        const QByteArray value = QByteArray::number(amount / 100) + ',' + QByteArray::number(amount % 100).rightJustified(2, '0');
+        text += QDate(2008, 1, 1).addDays(day(random)).toString(QStringLiteral("d.M.yyyy")).toLatin1() + ';'
+            + payees[pick(random)] + ";row " + QByteArray::number(i) + ';' + (pick(random) == 0 ? "" : "-") + value
+            + '\n';
+        if (text.size() > (1 << 20)) {
+            out.write(text);
+            text.clear();
+        }
+    }
+    out.write(text);
+}
+
+// A bank import of generated rows (0: our text format, 1: CSV) through the
+// import's own reading, checking and storing, as the import window's worker
+// runs it: the layout guessed, every row checked for duplicates, one undo
+// step.
+void BM_BankImport(benchmark::State &state)
+{
+    const bool csv = state.range(0) == 1;
+    const int lines = int(state.range(1));
+    if (csv)
+        writeCsv(lines);
+    else
+        writeFiles(lines);
+    const QString file = csv ? csvPath(lines) : importPath(lines);
+    AppPaths::setBaseDir(workDir().path());
+    QDir(workDir().path()).mkpath(QStringLiteral("etc"));
+    QDir::setCurrent(workDir().path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshBook(1);
+        state.ResumeTiming();
+
+        const ImportFormat format = BankFiles::recognise(file);
+        const CsvLayout layout = csv ? BankFiles::sniffCsv(file) : CsvLayout();
+        const CsvMapping mapping = BankFiles::mappingFromHeader(layout.header);
+        auto source = BankFiles::open(file, format, layout, mapping);
+        BankImport import(QString(), QStringLiteral("Savings"));
+        const std::atomic_bool cancel{false};
+        const BankImport::Outcome outcome = import.store(*source, {}, cancel);
+
+        state.PauseTiming();
+        if (!outcome.saved || outcome.imported != lines)
+            state.SkipWithError("not every row was imported");
+        QSqlDatabase::database().close();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * lines);
+}
+} // namespace
+
+BENCHMARK(BM_BankImport)
+    ->Args({0, 100000})
+    ->Args({1, 100000})
+    ->Args({0, 1000000})
+    ->Args({1, 1000000})
+    ->ArgNames({"csv", "lines"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 BENCHMARK(BM_Import)->Apply(layouts);
 BENCHMARK(BM_Sqlite3Program)->Apply(layouts);

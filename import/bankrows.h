@@ -31,6 +31,7 @@ struct ImportRow {
     QString problem;         // refused, with the reason in the user's words ("" when fine)
     bool duplicate = false;  // already in the account
     bool chosen = true;      // to be imported (duplicates and refused rows start unticked)
+    bool problemChecked = false;  // problem was set by BankImport::check (it is looked at again when checked again)
 };
 
 // How a CSV file is laid out, as guessed from its content and corrected by
@@ -79,6 +80,9 @@ ImportFormat recognise(const QString &path);
 // Guesses the layout of a CSV file from all its rows (dates and decimal sign
 // are decided from every row, not the first).
 CsvLayout sniffCsv(const QString &path);
+// The first rows after the header as the layout reads them (its separator
+// and encoding): to show a file in both encodings when encodingSure is false.
+QList<QStringList> csvSample(const QString &path, const CsvLayout &layout, int rows = 5);
 // A mapping from the header's names (English and German: date, amount,
 // debit/credit, payee, description, memo ...); incomplete when they are not
 // recognisable.
@@ -111,6 +115,9 @@ public:
     QStringList unmatchedCategories() const;
     // Sends every row with a category name to that category ID from now on.
     void mapCategory(const QString &name, int categoryId);
+    // Forgets the rows checked so far (duplicates are counted in the order
+    // rows are checked): call before checking a file's rows once more.
+    void restart();
 
     struct Outcome {
         bool saved = false;  // false: nothing was written (cancelled or failed)
@@ -119,6 +126,7 @@ public:
         int duplicates = 0;  // duplicates left unticked
         int refused = 0;     // refused or unticked for another reason
         QString reason;      // why nothing was written
+        QStringList refusals;  // "Line n: reason" of each refused row (the first thousand)
     };
     // Stores the chosen rows of source in one transaction, as one undo
     // step. Each row is checked as check() does; choices (the row's number

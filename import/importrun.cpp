@@ -165,5 +165,5 @@ QString ImportFile::choose(QWidget *parent)
     if (chooserHook())
         return chooserHook()(parent);
     return QFileDialog::getOpenFileName(parent, QObject::tr("Import Data"), QString(),
-                                        QObject::tr("Book text file (*.txt)"));
+                                        QObject::tr("Bank and book files (*.csv *.txt *.ofx *.qfx *.qif);;All files (*)"));
 }

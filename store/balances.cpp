@@ -8,6 +8,11 @@
 #include "support/clock.h"
 #include "store/money.h"
 
+QSqlDatabase Database::book() const
+{
+    return connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
+}
+
 bool Database::balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error)
 {
     // Each amount is rounded to its cent before it is added, so the sum is a
@@ -38,7 +43,7 @@ bool Database::balanceCents(const QString &name, int type, int kind, qint64 *cen
         *error = tr("no such account");
         return false;
     }
-    QSqlQuery query;
+    QSqlQuery query(book());
     if (!exec(query, sql)) {
         *error = query.lastError().text();
         return false;
@@ -69,7 +74,7 @@ double Database::accountbalance(const QString &name, bool *ok, bool *found)
         *ok = true;
     if (found)
         *found = false;
-    QSqlQuery query;
+    QSqlQuery query(book());
     if (name.isEmpty())
         return 0;
     if (!exec(query, QStringLiteral("SELECT accTypeID, InitAcc FROM Vek_AccProp WHERE AccName = ?"), {name})) {
@@ -117,7 +122,7 @@ bool Database::refreshbalance(const QString &name)
 
 bool Database::accbalances(const QString &name, double balance)
 {
-    QSqlQuery query;
+    QSqlQuery query(book());
     if (!std::isfinite(balance)) {
         log.debug(tr("Account the balance of the property and the last date of update failedd"));
         log.debug(tr("account:%1 balance %2 is not a number").arg(name, QString::number(balance)));

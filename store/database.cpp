@@ -29,9 +29,10 @@ void Database::show()
 }
 
 namespace {
+// Each thread keeps the reason of its own connection's last failure.
 QString &failureText()
 {
-    static QString text;
+    thread_local QString text;
     return text;
 }
 } // namespace
@@ -222,22 +223,25 @@ int Database::nextId(const QString &table, QString *error)
 namespace {
 QAtomicInt savepointCounter;
 
-// The SQLite handle of the default connection, or null when no book is open.
-sqlite3 *bookHandle()
+// The SQLite handle of a connection (empty: the default one), or null when no
+// book is open on it.
+sqlite3 *bookHandle(const QString &connection = QString())
 {
-    const QVariant handle = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
-                                .driver()
-                                ->handle();
+    const QVariant handle =
+        QSqlDatabase::database(connection.isEmpty() ? QLatin1String(QSqlDatabase::defaultConnection) : connection,
+                               false)
+            .driver()
+            ->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
-// Guards open on each connection handle. The default connection belongs to
-// the thread that opened it, so only that thread reaches these counts.
+// Guards open on each connection handle. A connection belongs to the thread
+// that opened it, so each thread keeps the counts of its own.
 QHash<sqlite3 *, int> &openGuards()
 {
-    static QHash<sqlite3 *, int> guards;
+    thread_local QHash<sqlite3 *, int> guards;
     return guards;
 }
 
@@ -256,16 +260,17 @@ void logGuard(const QString &text)
 }
 }
 
-SqlTransaction::SqlTransaction()
+SqlTransaction::SqlTransaction(const QString &connectionName)
     : name(QStringLiteral("vek_sp_%1").arg(savepointCounter.fetchAndAddRelaxed(1)))
-    , handle(bookHandle())
+    , connection(connectionName)
+    , handle(bookHandle(connectionName))
 {
     if (handle && openGuards().value(handle) > 0 && sqlite3_get_autocommit(handle)) {
         logGuard(QStringLiteral("transaction %1 not started: the enclosing transaction was already rolled back")
                      .arg(name));
         return;
     }
-    QSqlQuery query;
+    QSqlQuery query(connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection));
     active = query.exec(QStringLiteral("SAVEPOINT ") + name);
     if (!active) {
         problem = query.lastError().text();
@@ -291,7 +296,7 @@ bool SqlTransaction::lost() const
 {
     if (!active || !handle)
         return false;
-    return bookHandle() != handle || sqlite3_get_autocommit(handle);
+    return bookHandle(connection) != handle || sqlite3_get_autocommit(handle);
 }
 
 bool SqlTransaction::commit()
@@ -309,7 +314,7 @@ bool SqlTransaction::commit()
     }
     // The hook goes first: releasing the outermost savepoint is the commit.
     leave();
-    QSqlQuery query;
+    QSqlQuery query(connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection));
     if (!query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name)) {
         problem = query.lastError().text();
         failureText() = problem;
@@ -330,7 +335,7 @@ void SqlTransaction::rollback()
     leave();
     if (gone)
         return;
-    QSqlQuery query;
+    QSqlQuery query(connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection));
     query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
     query.exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
 }
@@ -343,7 +348,7 @@ void SqlTransaction::leave()
     auto open = openGuards().find(handle);
     if (open == openGuards().end())
         return;
-    if (bookHandle() != handle) {
+    if (bookHandle(connection) != handle) {
         // The connection was closed meanwhile, and its hook with it.
         openGuards().erase(open);
         return;

@@ -239,6 +239,10 @@ public:
     // The SQL text of the statement built last, with its bound values.
     QString lastStatement() const { return lastSql; }
 
+    // The balances (accountbalance, refreshbalance) read and write on the
+    // named connection instead of the default one: a worker thread's own.
+    void useConnection(const QString &connectionName) { connection = connectionName; }
+
 public slots:
     void show();
     int logoadd(const QPixmap &picture, const QString &desc);
@@ -272,14 +276,19 @@ protected:
     // when no row counts.
     bool balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error);
 
+    // The connection the balances use (empty: the default one).
+    QSqlDatabase book() const;
+
     Logfile log;
     QString lastSql;
     QStringList list;
+    QString connection;
 };
 
 struct sqlite3;
 
-// Nesting transaction on the default connection: a SAVEPOINT that is released
+// Nesting transaction on the default connection (or the named one of the
+// thread that runs it): a SAVEPOINT that is released
 // by commit() and rolled back when the guard goes out of scope uncommitted.
 // Guards nest inside each other and inside a caller's transaction.
 //
@@ -291,7 +300,7 @@ struct sqlite3;
 class SqlTransaction
 {
 public:
-    SqlTransaction();
+    explicit SqlTransaction(const QString &connectionName = QString());
     ~SqlTransaction();
     SqlTransaction(const SqlTransaction &) = delete;
     SqlTransaction &operator=(const SqlTransaction &) = delete;
@@ -312,6 +321,7 @@ private:
     void leave();
 
     QString name;
+    QString connection;
     QString problem;
     sqlite3 *handle = nullptr;
     bool active = false;

@@ -85,10 +85,12 @@ bool isStamp(const QString &text)
 }
 }
 
-RecordBatch::RecordBatch(const QString &table, int type)
+RecordBatch::RecordBatch(const QString &table, int type, const QString &connectionName)
 {
     log.set(Logfile::Console);
     account = table;
+    connection = connectionName;
+    const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
     const Layout layout = layoutColumns(Database::layoutOf(type));
     if (!layout.columns) {
         problem = QStringLiteral("unknown account type %1").arg(type);
@@ -96,7 +98,7 @@ RecordBatch::RecordBatch(const QString &table, int type)
     }
     columns = layout.positions;
 
-    const QVariant handle = QSqlDatabase::database().driver()->handle();
+    const QVariant handle = book.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         db = *static_cast<sqlite3 *const *>(handle.constData());
     if (!db) {
@@ -105,7 +107,7 @@ RecordBatch::RecordBatch(const QString &table, int type)
     }
 
     const QString quoted = Database::quoteName(table);
-    QSqlQuery last;
+    QSqlQuery last(book);
     if (!last.exec(QStringLiteral("SELECT MAX(ID) FROM %1").arg(quoted))) {
         problem = last.lastError().text();
         Database::noteFailure(problem);
@@ -137,6 +139,7 @@ RecordBatch::~RecordBatch()
     // The account's stored balance follows its rows once the batch is done.
     if (written > 0) {
         Database store;
+        store.useConnection(connection);
         store.refreshbalance(account);
     }
 }

@@ -29,7 +29,8 @@ class RecordBatch
     Q_DECLARE_TR_FUNCTIONS(RecordBatch)
 
 public:
-    RecordBatch(const QString &table, int type);
+    // On the named connection (a worker thread's own) when one is given.
+    RecordBatch(const QString &table, int type, const QString &connectionName = QString());
     ~RecordBatch();
     RecordBatch(const RecordBatch &) = delete;
     RecordBatch &operator=(const RecordBatch &) = delete;
@@ -68,6 +69,7 @@ private:
     qint64 nextId = 0;
     qint64 written = 0;
     QString account;
+    QString connection;
     bool inTransaction = false;
     Logfile log;
 };

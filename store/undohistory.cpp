@@ -24,16 +24,25 @@ const char *const createHistorySql = "CREATE TABLE Vek_UndoHistory(ID int PRIMAR
 
 int maxSteps = UndoHistory::DefaultMaxSteps;
 qint64 maxBytes = UndoHistory::DefaultMaxBytes;
-UndoStep *runningStep = nullptr;
+// The step being recorded on this thread (each thread writes on a
+// connection of its own).
+thread_local UndoStep *runningStep = nullptr;
 std::function<void()> &changedCallback()
 {
     static std::function<void()> callback;
     return callback;
 }
 
-sqlite3 *bookHandle()
+// A connection by name; the empty name is the default connection.
+QSqlDatabase connectionOf(const QString &connection)
 {
-    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    return QSqlDatabase::database(
+        connection.isEmpty() ? QLatin1String(QSqlDatabase::defaultConnection) : connection, false);
+}
+
+sqlite3 *bookHandle(const QString &connection = QString())
+{
+    const QSqlDatabase db = connectionOf(connection);
     if (!db.isOpen())
         return nullptr;
     const QVariant handle = db.driver()->handle();
@@ -49,10 +58,10 @@ void logLine(const QString &text)
 }
 
 // Whether the history table is there (and ours); *present false when absent.
-bool historyTable(bool *present)
+bool historyTable(bool *present, const QString &connection = QString())
 {
     *present = false;
-    QSqlQuery query;
+    QSqlQuery query(connectionOf(connection));
     if (!query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE lower(name) = lower('Vek_UndoHistory')")))
         return false;
     if (!query.next())
@@ -61,9 +70,9 @@ bool historyTable(bool *present)
     return query.value(0).toString() == QLatin1String(createHistorySql);
 }
 
-bool run(const QString &sql, QString *problem, bool *busy = nullptr)
+bool run(const QString &sql, QString *problem, bool *busy = nullptr, const QString &connection = QString())
 {
-    QSqlQuery query;
+    QSqlQuery query(connectionOf(connection));
     if (query.exec(sql))
         return true;
     *problem = query.lastError().text();
@@ -75,10 +84,10 @@ bool run(const QString &sql, QString *problem, bool *busy = nullptr)
 }
 
 // The CREATE statements of a table and its indexes as the book holds them.
-QStringList createStatements(const QString &table)
+QStringList createStatements(const QString &table, const QString &connection = QString())
 {
     QStringList statements;
-    QSqlQuery query;
+    QSqlQuery query(connectionOf(connection));
     query.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? AND sql IS NOT NULL "
                                  "ORDER BY type = 'index', rowid"));
     query.addBindValue(table);
@@ -157,15 +166,16 @@ QString UndoHistory::redoLabel()
     return labelOf("SELECT Label FROM Vek_UndoHistory WHERE Undone <> 0 ORDER BY ID LIMIT 1");
 }
 
-bool UndoHistory::record(const QString &label, const QByteArray &changes, const QByteArray &structure)
+bool UndoHistory::record(const QString &label, const QByteArray &changes, const QByteArray &structure,
+                         const QString &connection)
 {
     bool present = false;
-    if (!historyTable(&present))
+    if (!historyTable(&present, connection))
         return false;
     QString problem;
-    QSqlQuery query;
-    bool ok = (present || run(QString::fromLatin1(createHistorySql), &problem))
-        && run(QStringLiteral("DELETE FROM Vek_UndoHistory WHERE Undone <> 0"), &problem);
+    QSqlQuery query(connectionOf(connection));
+    bool ok = (present || run(QString::fromLatin1(createHistorySql), &problem, nullptr, connection))
+        && run(QStringLiteral("DELETE FROM Vek_UndoHistory WHERE Undone <> 0"), &problem, nullptr, connection);
     int id = 0;
     if (ok) {
         ok = query.exec(QStringLiteral("SELECT COALESCE(MAX(ID) + 1, 0) FROM Vek_UndoHistory")) && query.next();
@@ -191,7 +201,7 @@ bool UndoHistory::record(const QString &label, const QByteArray &changes, const 
         int count = 0;
         qint64 bytes = 0;
         int cut = -1;
-        QSqlQuery sizes;
+        QSqlQuery sizes(connectionOf(connection));
         if (sizes.exec(QStringLiteral("SELECT ID, length(Changes) + COALESCE(length(Structure), 0) "
                                       "FROM Vek_UndoHistory ORDER BY ID DESC"))) {
             while (sizes.next()) {
@@ -205,7 +215,7 @@ bool UndoHistory::record(const QString &label, const QByteArray &changes, const 
         }
         sizes.finish();
         if (cut >= 0)
-            ok = run(QStringLiteral("DELETE FROM Vek_UndoHistory WHERE ID <= %1").arg(cut), &problem);
+            ok = run(QStringLiteral("DELETE FROM Vek_UndoHistory WHERE ID <= %1").arg(cut), &problem, nullptr, connection);
     }
     if (!ok)
         logLine(QStringLiteral("The undo step \"%1\" could not be kept:%2").arg(label, problem));
@@ -349,17 +359,18 @@ UndoHistory::Result UndoHistory::apply(bool undoing)
 
 // ---------------------------------------------------------------------------
 
-UndoStep::UndoStep(const QString &text)
+UndoStep::UndoStep(const QString &text, const QString &connectionName)
     : label(text)
-    , transaction(std::make_unique<SqlTransaction>())
+    , connection(connectionName)
+    , transaction(std::make_unique<SqlTransaction>(connectionName))
 {
     if (!transaction->isActive() || runningStep)
         return;
-    sqlite3 *handle = bookHandle();
+    sqlite3 *handle = bookHandle(connection);
     if (!handle)
         return;
     bool present = false;
-    if (!historyTable(&present)) {
+    if (!historyTable(&present, connection)) {
         static bool told = false;
         if (!told)
             logLine(QStringLiteral("The book holds a table named Vek_UndoHistory that is no undo history: "
@@ -396,6 +407,8 @@ bool UndoStep::lost() const
 
 QString UndoStep::error() const
 {
+    if (!problem.isEmpty())
+        return problem;
     return transaction->error().isEmpty() ? Database::lastFailure() : transaction->error();
 }
 
@@ -423,9 +436,16 @@ bool UndoStep::commit()
     if (session) {
         int size = 0;
         void *data = nullptr;
-        if (sqlite3session_changeset(session, &size, &data) == SQLITE_OK && data) {
+        const int rc = sqlite3session_changeset(session, &size, &data);
+        if (rc == SQLITE_OK && data) {
             changes = QByteArray(static_cast<const char *>(data), size);
             sqlite3_free(data);
+        } else if (rc != SQLITE_OK) {
+            // Reading the changes back may write out the page cache; a full
+            // disk fails there, and SQLite then rolls the transaction back.
+            problem = QString::fromUtf8(sqlite3_errstr(rc));
+            Database::noteFailure(problem);
+            logLine(QStringLiteral("The changes of \"%1\" could not be read:%2").arg(label, problem));
         }
     }
     const bool recording = outermost;
@@ -433,7 +453,7 @@ bool UndoStep::commit()
     QStringList redoStatements;
     QStringList undoStatements;
     for (const Structure &change : std::as_const(structures)) {
-        if (createStatements(change.leaves).isEmpty())
+        if (createStatements(change.leaves, connection).isEmpty())
             continue;
         redoStatements << change.redo;
         undoStatements << change.undo;
@@ -448,13 +468,15 @@ bool UndoStep::commit()
             structure = QJsonDocument(object).toJson(QJsonDocument::Compact);
         }
         // The action is kept only with its step.
-        if (!UndoHistory::record(label, changes, structure)) {
+        if (!UndoHistory::record(label, changes, structure, connection)) {
             transaction->rollback();
             return false;
         }
     }
     const bool committed = transaction->commit();
-    if (committed && recording && runningStep == nullptr)
+    // A worker thread's step is announced by whoever waits for the worker,
+    // on the thread of the window.
+    if (committed && recording && runningStep == nullptr && connection.isEmpty())
         UndoHistory::notifyChanged();
     return committed;
 }
@@ -470,7 +492,7 @@ void UndoStep::tableCreated(const QString &name)
 {
     if (!outermost)
         return;
-    const QStringList statements = createStatements(name);
+    const QStringList statements = createStatements(name, connection);
     if (statements.isEmpty())
         return;
     structures.append({statements, QStringLiteral("DROP TABLE ") + Database::quoteName(name), name});

@@ -68,7 +68,8 @@ private:
     friend class UndoStep;
     // Stores a finished step inside the running transaction; false when it
     // could not be written.
-    static bool record(const QString &label, const QByteArray &changes, const QByteArray &structure);
+    static bool record(const QString &label, const QByteArray &changes, const QByteArray &structure,
+                       const QString &connection);
     static Result apply(bool undoing);
 };
 
@@ -81,11 +82,12 @@ private:
 // the account tables it creates or renames.
 //
 // Without an open book, or in a book without undo, the step is a plain
-// transaction and records nothing.
+// transaction and records nothing. A step runs on the default connection or
+// on the named one of the thread that makes it (a worker's own).
 class UndoStep
 {
 public:
-    explicit UndoStep(const QString &label);
+    explicit UndoStep(const QString &label, const QString &connectionName = QString());
     ~UndoStep();
     UndoStep(const UndoStep &) = delete;
     UndoStep &operator=(const UndoStep &) = delete;
@@ -110,6 +112,9 @@ private:
     void stop();
 
     QString label;
+    QString connection;
+    // Why the step's changes could not be read (empty when they could).
+    QString problem;
     std::unique_ptr<SqlTransaction> transaction;
     sqlite3_session *session = nullptr;
     bool outermost = false;

@@ -37,6 +37,7 @@
 #include "dialogs/uiperson.h"
 #include "dialogs/uitransfer.h"
 #include "import/importrun.h"
+#include "importdriver.h"
 #include "reports/reportformat.h"
 #include "reports/uiselectaccount.h"
 #include "testsupport.h"
@@ -402,13 +403,18 @@ void TestEndToEnd::wholeProgram()
         QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Text));
         text.write((good + QLatin1Char('\n') + bad + QLatin1Char('\n')).toUtf8());
     }
-    ImportFile::setChooser([importPath](QWidget *) { return importPath; });
     MsgBox::reset();
-    w.actionImport->trigger();
-    ImportFile::setChooser({});
-    QCOMPARE(shownTexts(),
-             QStringList{QStringLiteral("\nImported 1 lines, skipped 1 lines.\nLine 2: 47 fields instead of 48\nThe file "
-                                        "debug.log names each skipped line.")});
+    {
+        // Through the import wizard's pages to its result.
+        BankImport::Outcome outcome;
+        QStringList refusals;
+        ImportDriver::Runner runner(importPath, ImportDriver::throughDefaults(&outcome, &refusals));
+        w.actionImport->trigger();
+        QVERIFY(runner.ran);
+        QCOMPARE(outcome.imported, 1);
+        QCOMPARE(refusals, QStringList{QStringLiteral("Line 2: 47 fields instead of 48")});
+    }
+    QCOMPARE(shownTexts(), QStringList());
     QCOMPARE(w.modelBill.rowCount(), 4);
 
     // 8. Structure: a category, a person, a bank with a logo; a renamed account.

@@ -9,6 +9,7 @@
 #include "support/msgbox.h"
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
+#include "importdriver.h"
 #include "searchfixture.h"
 #include "testsupport.h"
 
@@ -44,6 +45,16 @@ QStringList rows(const QString &table)
     }
     return out;
 }
+}
+
+// File > Import through the wizard's pages as they come, up to the result;
+// what the store did, and the preview's refused rows ("Line n: reason").
+BankImport::Outcome importThrough(MainWindow &window, const QString &path, QStringList *refusals = nullptr)
+{
+    BankImport::Outcome outcome;
+    ImportDriver::Runner runner(path, ImportDriver::throughDefaults(&outcome, refusals));
+    window.doImport();
+    return outcome;
 }
 
 class TestImport : public QObject
@@ -122,13 +133,12 @@ void TestImport::goodAndBadLines()
                                notNumber, noAmount, badDate,   noDate,   noNumbers};
     // Windows line ends and a trailing empty line.
     const QString path = writeFile((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8());
-    ImportFile::setChooser([path](QWidget *) { return path; });
-
     MainWindow window;
     window.currentAccount = QStringLiteral("Wallet");
     window.currentAccountType = 0;
     MsgBox::reset();
-    window.doImport();
+    QStringList refusals;
+    const BankImport::Outcome outcome = importThrough(window, path, &refusals);
 
     QCOMPARE(rows("Wallet"),
              (QStringList{
@@ -148,12 +158,6 @@ void TestImport::goodAndBadLines()
     QCOMPARE(window.modelBill.rowCount(), 4);
 
     const QString log = book->logText();
-    QCOMPARE(log.count(QStringLiteral(":---> Importing data is empty")), 2);
-    QVERIFY(log.contains(QStringLiteral("Importing data content problem:") + fields47 + QStringLiteral(" size:47")));
-    QVERIFY(log.contains(QStringLiteral("Importing data content problem:") + fields49 + QStringLiteral(" size:49")));
-    for (const QString &bad : {unknown, notNumber, noAmount, badDate, noDate})
-        QVERIFY2(log.contains(QStringLiteral("Inserting data problem:") + bad + QLatin1Char('\n')), qPrintable(bad));
-    QCOMPARE(log.count(QStringLiteral("Inserting data problem:")), 5);
     // Each skipped line by its number in the file and the reason.
     const QStringList skipped = {
         "2 skipped:the book has no category \"no such category\"",
@@ -171,18 +175,23 @@ void TestImport::goodAndBadLines()
     QCOMPARE(log.count(QStringLiteral(":---> Importing line ")), skipped.size());
 
     QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Importing data to complete ..."));
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Information);
-    QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Import Data"));
-    QCOMPARE(MsgBox::shown().at(0).text,
-             QStringLiteral("\nImported 3 lines, skipped 9 lines."
-                            "\nLine 2: the book has no category \"no such category\""
-                            "\nLine 3: the line is empty"
-                            "\nLine 4: 47 fields instead of 48"
-                            "\nLine 5: 49 fields instead of 48"
-                            "\nLine 7: Expense \"12,5\" is not a number"
-                            "\n... and 4 more."
-                            "\nThe file debug.log names each skipped line."));
+    // The result page counts what was done; the preview showed each refused
+    // line with its reason.
+    QVERIFY(MsgBox::shown().isEmpty());
+    QVERIFY(outcome.saved);
+    QCOMPARE(outcome.imported, 3);
+    QCOMPARE(outcome.refused, 9);
+    QCOMPARE(refusals, (QStringList{"Line 2: the book has no category \"no such category\"",
+                                    "Line 3: the line is empty",
+                                    "Line 4: 47 fields instead of 48",
+                                    "Line 5: 49 fields instead of 48",
+                                    "Line 7: Expense \"12,5\" is not a number",
+                                    "Line 8: Income is empty",
+                                    "Line 9: Date \"2010-3-7 08:00:00\" is not a time stamp of the form "
+                                    "yyyy-MM-dd HH:mm:ss",
+                                    "Line 10: Date \"yesterday\" is not a time stamp of the form yyyy-MM-dd "
+                                    "HH:mm:ss",
+                                    "Line 12: the line is empty"}));
     // No savepoint is left open.
     QSqlQuery query;
     QVERIFY(query.exec(QStringLiteral("BEGIN")));
@@ -198,22 +207,20 @@ void TestImport::refusedInsertDoesNotStopTheImport()
     const QStringList lines = {cashLine("2010-03-05 11:00:00", "food", "0", "1", "a"), boom,
                                cashLine("2010-03-05 13:00:00", "food", "0", "1", "b")};
     const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
-    ImportFile::setChooser([path](QWidget *) { return path; });
 
     MainWindow window;
     window.currentAccount = QStringLiteral("Wallet");
     window.currentAccountType = 0;
     MsgBox::reset();
-    window.doImport();
+    const BankImport::Outcome outcome = importThrough(window, path);
     QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ':' || NameOfCommodity FROM Wallet ORDER BY ID")),
              (QStringList{"0:a", "1:b"}));
-    // The box sends the user to debug.log: the store's reason is there too.
-    QVERIFY(book->logText().contains(QStringLiteral("Inserting data problem:") + boom));
+    // The result page counts the line the store refused, with its reason.
     QVERIFY(book->logText().contains(QStringLiteral(":---> Insert record failedd:refused")));
-    QCOMPARE(MsgBox::shown().at(0).text,
-             QStringLiteral("\nImported 2 lines, skipped 1 lines.\nLine 2: refused\nThe file debug.log names each "
-                            "skipped line."));
-    QVERIFY(book->logText().contains(QStringLiteral(":---> Importing line 2 skipped:refused\n")));
+    QVERIFY(MsgBox::shown().isEmpty());
+    QCOMPARE(outcome.imported, 2);
+    QCOMPARE(outcome.refused, 1);
+    QCOMPARE(outcome.refusals, QStringList{"Line 2: refused"});
 }
 
 // SQLite ends the whole transaction on some failures; the lines after it
@@ -227,20 +234,20 @@ void TestImport::rolledBackImportKeepsNothing()
                                cashLine("2010-03-05 12:00:00", "food", "0", "1", "boom"),
                                cashLine("2010-03-05 13:00:00", "food", "0", "1", "b")};
     const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
-    ImportFile::setChooser([path](QWidget *) { return path; });
 
     MainWindow window;
     window.currentAccount = QStringLiteral("Wallet");
     window.currentAccountType = 0;
     MsgBox::reset();
-    window.doImport();
+    const BankImport::Outcome outcome = importThrough(window, path);
     QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Wallet")).toInt(), 0);
     QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
     QCOMPARE(MsgBox::shown().at(0).text,
-             QStringLiteral("\nThe book could not be written at line 2 (database or disk is full (the whole "
+             QStringLiteral("\nThe imported records could not be saved (database or disk is full (the whole "
                             "transaction was rolled back)), nothing was imported!"));
-    QVERIFY(book->logText().contains(QStringLiteral("Importing data stopped at line 2")));
+    QVERIFY(!outcome.saved);
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Importing data failed"));
     // Writing works again once the import is over.
     QVERIFY(addRow("Wallet", {"ID", "ExchangeDate"}, {0, "2010-01-01 00:00:00"}));
 }
@@ -255,7 +262,6 @@ void TestImport::fullDiskKeepsNothing()
         lines << cashLine("2010-03-05 11:00:00", "food", "0", QString::number(i + 1),
                           QStringLiteral("line %1 of a long file").arg(i));
     const QString path = writeFile(lines.join(QLatin1Char('\n')).toUtf8());
-    ImportFile::setChooser([path](QWidget *) { return path; });
 
     MainWindow window;
     window.currentAccount = QStringLiteral("Wallet");
@@ -268,7 +274,7 @@ void TestImport::fullDiskKeepsNothing()
         // little more.
         FileSizeLimit limit(QFileInfo(book->bookFile()).size() + 64 * 1024);
         QVERIFY(limit.applied);
-        window.doImport();
+        importThrough(window, path);
     }
     QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Wallet")).toInt(), 0);
     QCOMPARE(MsgBox::shown().size(), 1);
@@ -331,16 +337,16 @@ void TestImport::layouts()
         fields[i] = QString::number(i);
     fields[46] = QStringLiteral("Debit");
     const QString path = writeFile(importLine(fields).toUtf8());
-    ImportFile::setChooser([path](QWidget *) { return path; });
 
     MainWindow window;
     window.currentAccount = account;
     window.currentAccountType = type;
     MsgBox::reset();
-    window.doImport();
+    const BankImport::Outcome outcome = importThrough(window, path);
     QCOMPARE(rows(account), QStringList{stored});
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
+    QVERIFY(MsgBox::shown().isEmpty());
+    QCOMPARE(outcome.imported, 1);
+    QCOMPARE(outcome.refused, 0);
 }
 
 void TestImport::numberFieldsThatAreNotNumbers_data()
@@ -395,16 +401,16 @@ void TestImport::numberFieldsThatAreNotNumbers()
     for (const QString &field : fields)
         line[field.section(QLatin1Char('='), 0, 0).toInt()] = field.section(QLatin1Char('='), 1);
     const QString path = writeFile(importLine(line).toUtf8());
-    ImportFile::setChooser([path](QWidget *) { return path; });
 
     MainWindow window;
     window.currentAccount = account;
     window.currentAccountType = type;
     MsgBox::reset();
-    window.doImport();
+    const BankImport::Outcome outcome = importThrough(window, path);
     QCOMPARE(rows(account), QStringList{stored});
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 1 lines, skipped 0 lines."));
+    QVERIFY(MsgBox::shown().isEmpty());
+    QCOMPARE(outcome.imported, 1);
+    QCOMPARE(outcome.refused, 0);
 }
 
 void TestImport::fileThatIsNotUtf8_data()
@@ -438,16 +444,15 @@ void TestImport::fileThatIsNotUtf8()
     QFETCH(QByteArray, content);
     QFETCH(int, badLine);
     const QString path = writeFile(content);
-    ImportFile::setChooser([path](QWidget *) { return path; });
 
     MainWindow window;
     window.currentAccount = QStringLiteral("Wallet");
     window.currentAccountType = 0;
     MsgBox::reset();
-    window.doImport();
-    QCOMPARE(MsgBox::shown().size(), 1);
+    const BankImport::Outcome outcome = importThrough(window, path);
     if (badLine == 0) {
-        QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 2 lines, skipped 0 lines."));
+        QVERIFY(MsgBox::shown().isEmpty());
+        QCOMPARE(outcome.imported, 2);
         const QStringList names = TestBook::column(QStringLiteral("SELECT NameOfCommodity FROM Wallet ORDER BY ID"));
         QCOMPARE(names.size(), 2);
         QCOMPARE(names.at(0), QStringLiteral("Käse"));
@@ -455,6 +460,9 @@ void TestImport::fileThatIsNotUtf8()
         return;
     }
     QCOMPARE(rows(QStringLiteral("Wallet")), QStringList());
+    // Refused before the preview: nothing is stored.
+    QVERIFY(!outcome.saved);
+    QCOMPARE(MsgBox::shown().size(), 1);
     QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
     QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Import Data"));
     QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nLine %1 of the file is not UTF-8 text, nothing was "
@@ -490,22 +498,24 @@ void TestImport::noFileChosen()
     QCOMPARE(rows(QStringLiteral("Wallet")), QStringList());
 }
 
+// Without an account shown, the wizard asks for one.
 void TestImport::noCurrentAccount()
 {
-    bool asked = false;
-    ImportFile::setChooser([&asked](QWidget *) {
-        asked = true;
-        return QString();
-    });
+    const QString path = writeFile(cashLine("2010-03-05 12:00:00", "food", "0", "1", "a").toUtf8());
     MainWindow window;
     QVERIFY(window.currentAccount.isEmpty());
     MsgBox::reset();
+    ImportDriver::Runner runner(path, [](ImportWizard &wizard) {
+        QVERIFY(ImportDriver::next(wizard));
+        QCOMPARE(wizard.currentId(), int(ImportWizard::AccountPage));
+        QCOMPARE(wizard.findChild<QComboBox *>(QStringLiteral("cBox_account"))->currentIndex(), -1);
+        QVERIFY(!wizard.button(QWizard::NextButton)->isEnabled());
+        wizard.reject();
+    });
     window.doImport();
-    QVERIFY(!asked);
-    QCOMPARE(MsgBox::shown().size(), 1);
-    QCOMPARE(MsgBox::shown().at(0).icon, QMessageBox::Critical);
-    QCOMPARE(MsgBox::shown().at(0).title, QStringLiteral("Error"));
-    QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nNeed to select account to import the data!"));
+    QVERIFY(runner.ran);
+    QVERIFY(MsgBox::shown().isEmpty());
+    QCOMPARE(rows(QStringLiteral("Wallet")), QStringList());
 }
 
 QTEST_MAIN(TestImport)

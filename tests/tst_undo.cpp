@@ -17,6 +17,7 @@
 
 #include "app/uimainwindow.h"
 #include "import/importrun.h"
+#include "importdriver.h"
 #include "store/booklock.h"
 #include "store/database.h"
 #include "store/undohistory.h"
@@ -33,8 +34,11 @@ const QString stamp = QStringLiteral("2026-05-06 07:08:09");
 QStringList snapshot()
 {
     QStringList out;
-    const QStringList tables = TestBook::column(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Vek_UndoHistory' ORDER BY name"));
+    // The history, and the bank IDs of imported rows, whose table the first
+    // import makes (it stays, empty, when that import is undone).
+    const QStringList tables = TestBook::column(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN ('Vek_UndoHistory', "
+                       "'Vek_ImportIds') ORDER BY name"));
     for (const QString &table : tables) {
         out << QStringLiteral("# ") + table
                 + TestBook::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
@@ -345,11 +349,12 @@ void TestUndo::actionUndoneAndRedone_data()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(lines.join(QLatin1Char('\n')).toUtf8());
         file.close();
-        ImportFile::setChooser([path](QWidget *) { return path; });
         MsgBox::reset();
+        BankImport::Outcome outcome;
+        ImportDriver::Runner runner(path, ImportDriver::throughDefaults(&outcome));
         w.doImport();
-        QCOMPARE(MsgBox::shown().size(), 1);
-        QCOMPARE(MsgBox::shown().at(0).text, QStringLiteral("\nImported 3 lines, skipped 0 lines."));
+        QVERIFY(MsgBox::shown().isEmpty());
+        QCOMPARE(outcome.imported, 3);
     }) << "Import of 3 records";
 }
 
