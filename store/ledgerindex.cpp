@@ -11,11 +11,11 @@ QString indexColumns(int layout)
 {
     switch (layout) {
     case 2:
-        return QStringLiteral("ExchangeDate,ID,ItemOfInExp,Income,Expense,Fee");
+        return QStringLiteral("ExchangeDate,ID,ItemOfInExp,Income,Expense,Fee,AccNamID,AccName");
     case 0:
     case 1:
     case 4:
-        return QStringLiteral("ExchangeDate,ID,ItemOfInExp,Income,Expense");
+        return QStringLiteral("ExchangeDate,ID,ItemOfInExp,Income,Expense,AccNamID,AccName");
     default:
         return QString();
     }
