@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -19,6 +22,7 @@
 #include "app/uimainwindow.h"
 #include "benchbook.h"
 #include "import/importrun.h"
+#include "log/logfile.h"
 #include "store/database.h"
 
 namespace {
@@ -254,10 +258,84 @@ void layouts(benchmark::internal::Benchmark *bench)
 BENCHMARK(BM_Import)->Apply(layouts);
 BENCHMARK(BM_Sqlite3Program)->Apply(layouts);
 
+namespace {
+
+// bench_import --lines N [--type T] [--rounds R]: the import of N generated
+// lines into a fresh account (ImportRun, one transaction and one undo step,
+// as the import's worker runs it), next to the engine's floor: INSERT ...
+// SELECT of the same rows into a table of the same shape and index, in the
+// same book and round. Prints one JSON object.
+int importJson(const QStringList &arguments)
+{
+    const int lines = BenchBook::argument(arguments, QStringLiteral("--lines")).toInt();
+    const QString typeText = BenchBook::argument(arguments, QStringLiteral("--type"));
+    const int type = typeText.isEmpty() ? 0 : typeText.toInt();
+    const int rounds = std::max(1, BenchBook::argument(arguments, QStringLiteral("--rounds")).toInt());
+    writeFiles(lines);
+    MsgBox::setScripted(true);
+    QDir::setCurrent(workDir().path());
+    const QString table = QLatin1String(accountNames[Database::layoutOf(type)]);
+    QList<double> imports, floors, importCpu, floorCpu;
+    for (int round = 0; round < rounds; ++round) {
+        const QString book = freshBook(type);
+        Logfile log;
+        QFile file(importPath(lines));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        QElapsedTimer timer;
+        timer.start();
+        double cpu = BenchBook::cpuSeconds();
+        ImportRun run(table, type, log);
+        const ImportRun::Outcome outcome = run.file(file);
+        imports << timer.nsecsElapsed() / 1e9;
+        importCpu << BenchBook::cpuSeconds() - cpu;
+        if (!outcome.saved || run.imported != lines) {
+            std::fprintf(stderr, "imported %d of %d lines\n", run.imported, lines);
+            return 1;
+        }
+        QSqlQuery query;
+        Database store;
+        store.createAccTable(type, QStringLiteral("Floor"));
+        timer.restart();
+        cpu = BenchBook::cpuSeconds();
+        query.exec(QStringLiteral("BEGIN"));
+        query.exec(QStringLiteral("INSERT INTO Floor SELECT * FROM %1").arg(table));
+        query.exec(QStringLiteral("COMMIT"));
+        floors << timer.nsecsElapsed() / 1e9;
+        floorCpu << BenchBook::cpuSeconds() - cpu;
+        query = QSqlQuery();
+        QSqlDatabase::database().close();
+        QFile::remove(book);
+    }
+    std::sort(imports.begin(), imports.end());
+    std::sort(floors.begin(), floors.end());
+    std::sort(importCpu.begin(), importCpu.end());
+    std::sort(floorCpu.begin(), floorCpu.end());
+    const double cpuImport = importCpu.at(importCpu.size() / 2);
+    const double cpuFloor = floorCpu.at(floorCpu.size() / 2);
+    const double import = imports.at(imports.size() / 2);
+    const double floor = floors.at(floors.size() / 2);
+    BenchBook::printJson({{QStringLiteral("lines"), lines},
+                          {QStringLiteral("type"), type},
+                          {QStringLiteral("rounds"), rounds},
+                          {QStringLiteral("import_s"), import},
+                          {QStringLiteral("insert_select_floor_s"), floor},
+                          {QStringLiteral("times_floor"), floor > 0 ? import / floor : -1},
+                          {QStringLiteral("import_cpu_s"), cpuImport},
+                          {QStringLiteral("floor_cpu_s"), cpuFloor},
+                          {QStringLiteral("times_floor_cpu"), cpuFloor > 0 ? cpuImport / cpuFloor : -1},
+                          {QStringLiteral("rss_mb"), BenchBook::peakRssMb()}});
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--lines")))
+        return importJson(app.arguments());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -94,6 +94,7 @@ int main(int argc, char **argv)
     const QString windowSql = SqlQueryModelBill::ledgerStatement(type, table);
 
     QList<double> open, last, any, add, sqlitePage, sqliteWindow;
+    QList<double> openCpu, addCpu, sqlitePageCpu, sqliteWindowCpu;
     int rows = 0;
     QRandomGenerator random(7);
     for (int round = 0; round < rounds; ++round) {
@@ -104,10 +105,17 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
+        double cpu = BenchBook::cpuSeconds();
         model.setQuery(account, type);
+        const double queried = BenchBook::cpuSeconds() - cpu;
         view.setModel(&model);
+        const double modelSet = BenchBook::cpuSeconds() - cpu;
         show(view, model.newestRow());
         open << timer.nsecsElapsed() / 1e9;
+        if (qEnvironmentVariableIsSet("VEK_BENCH_STEPS"))
+            std::fprintf(stderr, "open: query %.3f, view %.3f, shown %.3f s CPU\n", queried, modelSet,
+                         BenchBook::cpuSeconds() - cpu);
+        openCpu << BenchBook::cpuSeconds() - cpu;
         rows = model.rowCount();
         if (rows == 0)
             break;
@@ -127,6 +135,7 @@ int main(int argc, char **argv)
         any << slowest;
         // A record saved as the add dialog saves it, then its row shown.
         timer.restart();
+        cpu = BenchBook::cpuSeconds();
         {
             UndoStep step(QStringLiteral("Add"));
             store.insert(account, type, record(account, QStringLiteral("2099-01-01 10:00:00"), round));
@@ -136,18 +145,26 @@ int main(int argc, char **argv)
         store.accountbalance(account);
         show(view, model.rowOfRecord(store.acclastid(account)));
         add << timer.nsecsElapsed() / 1e9;
+        addCpu << BenchBook::cpuSeconds() - cpu;
         // The record goes again, so that every round reads the same book.
         {
             UndoStep step(QStringLiteral("Delete"));
             store.del(account, store.acclastid(account));
             step.commit();
         }
-        sqlitePage << BenchBook::sqliteSeconds(path, pageSql);
-        sqliteWindow << BenchBook::sqliteSeconds(path, windowSql);
+        double childCpu = 0;
+        sqlitePage << BenchBook::sqliteSeconds(path, pageSql, &childCpu);
+        sqlitePageCpu << childCpu;
+        sqliteWindow << BenchBook::sqliteSeconds(path, windowSql, &childCpu);
+        sqliteWindowCpu << childCpu;
     }
     BenchBook::printJson({{QStringLiteral("rows"), rows},
                           {QStringLiteral("rounds"), rounds},
                           {QStringLiteral("open_s"), median(open)},
+                          {QStringLiteral("open_cpu_s"), median(openCpu)},
+                          {QStringLiteral("add_record_cpu_s"), median(addCpu)},
+                          {QStringLiteral("sqlite3_page_cpu_s"), median(sqlitePageCpu)},
+                          {QStringLiteral("sqlite3_window_cpu_s"), median(sqliteWindowCpu)},
                           {QStringLiteral("last_row_s"), median(last)},
                           {QStringLiteral("scroll_any_max_s"), median(any)},
                           {QStringLiteral("add_record_s"), median(add)},

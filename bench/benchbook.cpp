@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QDateTime>
 #include <cstdio>
+#include <sys/resource.h>
+#include <time.h>
 
 #include "store/database.h"
 #include "store/recordbatch.h"
@@ -110,19 +112,40 @@ double BenchBook::peakRssMb()
     return -1;
 }
 
-double BenchBook::sqliteSeconds(const QString &path, const QString &sql)
+double BenchBook::cpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+namespace {
+double childCpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+}
+
+double BenchBook::sqliteSeconds(const QString &path, const QString &sql, double *cpu)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (program.isEmpty())
         return -1;
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    const double before = childCpu();
     QElapsedTimer timer;
     timer.start();
     process.start(program, {path, sql});
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return -1;
-    return timer.nsecsElapsed() / 1e9;
+    const double wall = timer.nsecsElapsed() / 1e9;
+    if (cpu)
+        *cpu = childCpu() - before;
+    return wall;
 }
 
 void BenchBook::printJson(const QVariantMap &values)

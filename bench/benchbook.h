@@ -22,8 +22,12 @@ QString argument(const QStringList &arguments, const QString &name);
 // The highest resident memory of this process so far, in MB.
 double peakRssMb();
 // Seconds the sqlite3 program takes to run sql on path (its output thrown
-// away, its start included); -1 without the program or on failure.
-double sqliteSeconds(const QString &path, const QString &sql);
+// away, its start included); -1 without the program or on failure. *cpu
+// (when given) gets the CPU seconds it used.
+double sqliteSeconds(const QString &path, const QString &sql, double *cpu = nullptr);
+// CPU seconds this process has used so far (the machine is shared: wall
+// times wait for the processor, CPU times do not).
+double cpuSeconds();
 // Prints one JSON object on a line.
 void printJson(const QVariantMap &values);
 }

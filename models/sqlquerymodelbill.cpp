@@ -408,8 +408,9 @@ int SqlQueryModelBill::viewRow(int position) const
 
 QVariant SqlQueryModelBill::figure(int which, qint64 cents, int count) const
 {
+    // No amount yet: the cell keeps the empty value the page query gave.
     if (count == 0)
-        return QVariant(QMetaType(QMetaType::Double));
+        return QVariant();
     // Amounts owed show without their sign.
     const bool owed = (accountType == 3 || accountType == 4) && which == 0;
     return QVariant(double(owed ? std::abs(cents) : cents) / 100.0);
@@ -477,8 +478,6 @@ const SqlQueryModelBill::Page *SqlQueryModelBill::page(int b) const
             ++j;
         if (j == i) {
             // No time stamp: no figure.
-            for (int k = 0; k < figures; ++k)
-                fresh.rows[i][figureColumns.at(k)] = QVariant(QMetaType(QMetaType::Double));
             ++i;
             continue;
         }
@@ -510,9 +509,10 @@ const SqlQueryModelBill::Page *SqlQueryModelBill::page(int b) const
                 }
             }
         }
-        for (int r = i; r < j; ++r) {
-            for (int k = 0; k < figures; ++k)
-                fresh.rows[r][figureColumns.at(k)] = figure(k, groupSum[k], groupCount[k]);
+        for (int k = 0; k < figures; ++k) {
+            const QVariant shown = figure(k, groupSum[k], groupCount[k]);
+            for (int r = i; shown.isValid() && r < j; ++r)
+                fresh.rows[r][figureColumns.at(k)] = shown;
         }
         i = j;
     }

@@ -77,9 +77,7 @@ bool fill(int rows, bool noStamps, quint32 seed = 7)
 
 bool sameValue(const QVariant &a, const QVariant &b)
 {
-    if (a.isNull() || b.isNull())
-        return a.isNull() == b.isNull();
-    return a.toString() == b.toString();
+    return a.isNull() == b.isNull() && a.toString() == b.toString();
 }
 
 // The model equals the window query, row by row and cell by cell, read in
