@@ -276,8 +276,13 @@ int importJson(const QStringList &arguments)
     QDir::setCurrent(workDir().path());
     const QString table = QLatin1String(accountNames[Database::layoutOf(type)]);
     QList<double> imports, floors, importCpu, floorCpu;
+    // --no-undo: a book whose history cannot be kept (a table of its name that
+    // is not the history), so that the import's own work is timed alone.
+    const bool noUndo = arguments.contains(QStringLiteral("--no-undo"));
     for (int round = 0; round < rounds; ++round) {
         const QString book = freshBook(type);
+        if (noUndo)
+            QSqlQuery().exec(QStringLiteral("CREATE TABLE Vek_UndoHistory(Other text)"));
         Logfile log;
         QFile file(importPath(lines));
         if (!file.open(QIODevice::ReadOnly))
@@ -317,6 +322,7 @@ int importJson(const QStringList &arguments)
     const double floor = floors.at(floors.size() / 2);
     BenchBook::printJson({{QStringLiteral("lines"), lines},
                           {QStringLiteral("type"), type},
+                          {QStringLiteral("undo_step"), !noUndo},
                           {QStringLiteral("rounds"), rounds},
                           {QStringLiteral("import_s"), import},
                           {QStringLiteral("insert_select_floor_s"), floor},

@@ -117,7 +117,7 @@ int main(int argc, char **argv)
                          BenchBook::cpuSeconds() - cpu);
         openCpu << BenchBook::cpuSeconds() - cpu;
         rows = model.rowCount();
-        if (rows == 0)
+        if (rows == 0 || qEnvironmentVariableIsSet("VEK_BENCH_OPEN_ONLY"))
             break;
         // Pages enough to push the last one out, then the jump to it.
         for (int n = 0; n <= SqlQueryModelBill::pagesHeld; ++n)

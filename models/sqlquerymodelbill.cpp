@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cmath>
 #include <sqlite3.h>
 
 #include "models/celltext.h"
@@ -127,11 +128,25 @@ QString keyBefore(const QVariant &date, qint64 id, QVariantList *values)
     return QStringLiteral("(ExchangeDate IS NULL OR (ExchangeDate,ID) < (?,?))");
 }
 
+// An amount in cents, as Money::toCents() gives it. Stored amounts are
+// whole cents, whose hundredfold lies next to a whole number: that one is
+// taken at once, and only a value near half a cent takes the careful way.
+qint64 centsOfDouble(double amount)
+{
+    const double hundredfold = amount * 100.0;
+    if (std::fabs(hundredfold) < 1e15) {
+        const double nearest = std::nearbyint(hundredfold);
+        if (std::fabs(hundredfold - nearest) < 0.25)
+            return qint64(nearest);
+    }
+    return Money::toCents(amount);
+}
+
 qint64 centsOf(const QVariant &value)
 {
     if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
         return value.toLongLong() * 100;
-    return Money::toCents(value.toDouble());
+    return centsOfDouble(value.toDouble());
 }
 
 } // namespace
@@ -335,7 +350,7 @@ bool SqlQueryModelBill::openPaged()
                 case SQLITE_NULL:
                     break;
                 default:
-                    sum[k] += Money::toCents(sqlite3_column_double(statement, 2 + k));
+                    sum[k] += centsOfDouble(sqlite3_column_double(statement, 2 + k));
                     ++count[k];
                     break;
                 }
