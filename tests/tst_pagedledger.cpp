@@ -13,6 +13,7 @@
 #include "app/uimainwindow.h"
 #include "models/sqlquerymodelbill.h"
 #include "store/database.h"
+#include "store/recordbatch.h"
 #include "store/undohistory.h"
 #include "testsupport.h"
 
@@ -161,6 +162,8 @@ private slots:
     void queriesUseTheIndex_data();
     void queriesUseTheIndex();
     void ledgerOpensOnNewestRecord();
+    void importBindsNumbersAsTheirText_data();
+    void importBindsNumbersAsTheirText();
 };
 
 void TestPagedLedger::matchesWindowQuery_data()
@@ -432,6 +435,62 @@ void TestPagedLedger::ledgerOpensOnNewestRecord()
     QCOMPARE(w.modelBill.rowCount(), 3001);
     QCoreApplication::processEvents();
     QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->currentIndex())));
+}
+
+void TestPagedLedger::importBindsNumbersAsTheirText_data()
+{
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("fee");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("whole") << "12" << "0" << "3";
+    QTest::newRow("whole with decimals") << "12.00" << "0.50" << "3.0";
+    QTest::newRow("cents") << "0.1" << "0.005" << "3.5";
+    QTest::newRow("rounded, negative") << "-3.456" << "-0.015" << "-0.25";
+    QTest::newRow("exponent, blanks") << " 1e3 " << " 2 " << "1e20";
+    QTest::newRow("fee and rate no number") << "7" << "abc" << "x";
+    QTest::newRow("large") << "999999999999.99" << "" << "123456789.125";
+}
+
+// Numbers are bound as numbers now; the book holds what binding their text
+// stored before: the same value of the same type.
+void TestPagedLedger::importBindsNumbersAsTheirText()
+{
+    QFETCH(QString, amount);
+    QFETCH(QString, fee);
+    QFETCH(QString, rate);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Card"), 2));
+    QVERIFY(addAccount(QStringLiteral("Loan"), 4));
+    QStringList fields = longRecord("2026-01-01 10:00:00", 5, amount, amount, QString(), -1);
+    fields[4] = rate;
+    fields[5] = fee;
+    {
+        RecordBatch card(QStringLiteral("Card"), 2);
+        QVERIFY2(card.insert(fields), qPrintable(card.error()));
+        RecordBatch loan(QStringLiteral("Loan"), 4);
+        QVERIFY2(loan.insert(fields), qPrintable(loan.error()));
+    }
+    QString income;
+    QString charge;
+    QVERIFY(Database::moneyText(amount, &income));
+    QVERIFY(Database::moneyText(fee, &charge));
+    QSqlQuery query;
+    QVERIFY(query.exec("CREATE TABLE Literal(Income decimal, Fee decimal, InterestRates decimal)"));
+    query.prepare("INSERT INTO Literal VALUES(?,?,?)");
+    query.addBindValue(income);
+    query.addBindValue(charge);
+    query.addBindValue(Database::numberText(rate));
+    QVERIFY(query.exec());
+    const QString literal = TestBook::column("SELECT typeof(Income)||' '||Income||' '||typeof(Fee)||' '||Fee||' '||"
+                                             "typeof(InterestRates)||' '||InterestRates FROM Literal")
+                                .value(0);
+    const QString card = TestBook::column("SELECT typeof(Income)||' '||Income||' '||typeof(Expense)||' '||Expense||' '||"
+                                          "typeof(Fee)||' '||Fee FROM Card")
+                             .value(0);
+    const QString loan = TestBook::column("SELECT typeof(InterestRates)||' '||InterestRates FROM Loan").value(0);
+    const QStringList parts = literal.split(' ');
+    QCOMPARE(card, QStringList({parts.at(0), parts.at(1), parts.at(0), parts.at(1), parts.at(2), parts.at(3)}).join(' '));
+    QCOMPARE(loan, QStringList({parts.at(4), parts.at(5)}).join(' '));
 }
 
 QTEST_MAIN(TestPagedLedger)
