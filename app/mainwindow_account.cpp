@@ -82,6 +82,9 @@ void MainWindow::showaccrec(int mode)
     // A whole ledger is no search result.
     if (mode == 0 && filterBar)
         filterBar->dismiss();
+    // A ledger opens on its newest record.
+    if (mode == 0)
+        selectLedgerRecord(-1);
 }
 
 void MainWindow::setUpColumnLayouts()

@@ -187,6 +187,7 @@ void MainWindow::createcashacc()
     // check has passed.
     if (!db.isOpen() || session.isReadOnly() || session.isChecking())
         return;
+    dataBase.ensureLedgerIndexes();
     const QString year = Clock::today().toString(QStringLiteral("yyyy"));
     const QString name = tr("CashFlows_") + year;
     if (dataBase.accnamelist().contains(name))

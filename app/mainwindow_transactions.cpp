@@ -1,6 +1,8 @@
 // Entering, changing, deleting and clearing records; transfers; verification.
 #include "app/uimainwindow.h"
 
+#include <algorithm>
+
 #include "store/undohistory.h"
 #include "support/msgbox.h"
 #include "dialogs/confirmbyname.h"
@@ -41,6 +43,54 @@ void MainWindow::requeryLedger()
     showaccrec(0);
 }
 
+void MainWindow::ledgerRecordsAdded()
+{
+    if (modelBill.searchMode != 0 || !modelBill.isPaged()) {
+        requeryLedger();
+    } else {
+        modelBill.recordsAdded();
+        modelMenu.refreshBalances();
+        showBalanceHeader();
+    }
+    selectLedgerRecord(dataBase.acclastid(currentAccount));
+}
+
+void MainWindow::ledgerRecordChanged(int id)
+{
+    const int row = tView_dataBase->currentIndex().row();
+    if (modelBill.searchMode != 0 || !modelBill.isPaged()) {
+        requeryLedger();
+    } else {
+        modelBill.recordChanged(id);
+        modelMenu.refreshBalances();
+        showBalanceHeader();
+    }
+    const int shown = modelBill.rowOfRecord(id);
+    if (shown >= 0 || row < 0) {
+        selectLedgerRecord(id);
+        return;
+    }
+    // A deleted record: the row that took its place.
+    const int next = std::min(row, modelBill.rowCount() - 1);
+    if (next >= 0) {
+        const QModelIndex index = modelBill.index(next, 1);
+        tView_dataBase->setCurrentIndex(index);
+        tView_dataBase->scrollTo(index);
+    }
+}
+
+void MainWindow::selectLedgerRecord(qint64 id)
+{
+    int row = id < 0 ? -1 : modelBill.rowOfRecord(id);
+    if (row < 0)
+        row = modelBill.newestRow();
+    if (row < 0)
+        return;
+    const QModelIndex index = modelBill.index(row, 1);
+    tView_dataBase->setCurrentIndex(index);
+    tView_dataBase->scrollTo(index);
+}
+
 void MainWindow::reportStatus(const QString &text)
 {
     log.debug(text);
@@ -62,8 +112,7 @@ void MainWindow::on_pBtn_incAexp_clicked()
         return;
     }
     reportStatus(addedText(added));
-    requeryLedger();
-    tView_dataBase->scrollToBottom();
+    ledgerRecordsAdded();
 }
 
 void MainWindow::on_pBtn_transfer_clicked()
@@ -85,7 +134,7 @@ void MainWindow::on_pBtn_transfer_clicked()
         reportStatus(tr("Transfer success ..."));
         const QStringList request = dialog.strSqlExec();
         if (request.value(2) == currentAccount || request.value(3) == currentAccount)
-            requeryLedger();
+            ledgerRecordsAdded();
         break;
     }
     case 0:
@@ -112,8 +161,13 @@ bool MainWindow::modifytran(int id)
     dialog.setWindowTitle(tr("Modify Transaction"));
     if (dialog.exec() == QDialog::Accepted && dialog.strSqlExec()) {
         reportStatus(tr("Modify the record of %1 successful...").arg(id));
-        requeryLedger();
-        tView_dataBase->scrollToBottom();
+        // Records added with "Save and Add" as well: the ledger is read again.
+        if (dialog.recordsAdded() > 0) {
+            requeryLedger();
+            selectLedgerRecord(id);
+        } else {
+            ledgerRecordChanged(id);
+        }
         return true;
     }
     // "Save and Add" may have added records although the change itself
@@ -131,7 +185,6 @@ void MainWindow::on_tView_dataBase_doubleClicked(const QModelIndex &index)
     const int id = recordIdAt(modelBill, index.row());
     if (modifytran(id)) {
         log.debug(tr("Modify the record of %1 successful...").arg(id));
-        requeryLedger();
         statusBar()->showMessage(tr("Modify the record of %1 successful...").arg(id));
     }
 }
@@ -212,7 +265,7 @@ void MainWindow::on_pBtn_delete_clicked()
         return;
     }
     statusBar()->showMessage(tr("Delete the current record ..."));
-    requeryLedger();
+    ledgerRecordChanged(id);
 }
 
 void MainWindow::on_pBtn_splitIaE_clicked()
@@ -261,7 +314,7 @@ void MainWindow::on_pBtn_audit_clicked()
         if (dataBase.insert(account, type, list) && step.commit()) {
             reportStatus(tr("Account balances be adjusted ..."));
             if (account == currentAccount)
-                requeryLedger();
+                ledgerRecordsAdded();
         } else {
             reportStatus(tr("Account balance can not adjust..."));
         }

@@ -122,6 +122,10 @@ bool MainWindow::openBook(const QString &path)
     probe = QSqlQuery();
     if (!session.opened(this, db, configPath))
         return false;
+    // A book made before account tables had their ledger index gets it now
+    // (a book still being checked once the check has passed).
+    if (!session.isReadOnly() && !session.isChecking())
+        dataBase.ensureLedgerIndexes();
     session.showState(this);
     rememberRecentBook(path);
     // What the schedules have due comes once the window shows the book.

@@ -140,6 +140,13 @@ public slots:
     void showReportProgress(int done, int total);
 
 public:
+    // After records were added to (record id of) the shown account changed:
+    // only the rows and balances concerned change, the selection goes to the
+    // newest record added (to the changed record, or the row where it was).
+    void ledgerRecordsAdded();
+    void ledgerRecordChanged(int id);
+    // Selects the row of record id (the newest row for -1) and scrolls to it.
+    void selectLedgerRecord(qint64 id);
     // The Chart tab of the statistics page (mainwindow_chart.cpp).
     ChartPanel *chartPanel = nullptr;
     void setupCharts();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -12,7 +13,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -22,6 +25,7 @@
 #include "benchbook.h"
 #include "import/bankrows.h"
 #include "import/importrun.h"
+#include "log/logfile.h"
 #include "store/database.h"
 
 namespace {
@@ -340,10 +344,90 @@ BENCHMARK(BM_BankImport)
 BENCHMARK(BM_Import)->Apply(layouts);
 BENCHMARK(BM_Sqlite3Program)->Apply(layouts);
 
+namespace {
+
+// bench_import --lines N [--type T] [--rounds R]: the import of N generated
+// lines into a fresh account (ImportRun, one transaction and one undo step,
+// as the import's worker runs it), next to the engine's floor: INSERT ...
+// SELECT of the same rows into a table of the same shape and index, in the
+// same book and round. Prints one JSON object.
+int importJson(const QStringList &arguments)
+{
+    const int lines = BenchBook::argument(arguments, QStringLiteral("--lines")).toInt();
+    const QString typeText = BenchBook::argument(arguments, QStringLiteral("--type"));
+    const int type = typeText.isEmpty() ? 0 : typeText.toInt();
+    const int rounds = std::max(1, BenchBook::argument(arguments, QStringLiteral("--rounds")).toInt());
+    writeFiles(lines);
+    MsgBox::setScripted(true);
+    QDir::setCurrent(workDir().path());
+    const QString table = QLatin1String(accountNames[Database::layoutOf(type)]);
+    QList<double> imports, floors, importCpu, floorCpu;
+    // --no-undo: a book whose history cannot be kept (a table of its name that
+    // is not the history), so that the import's own work is timed alone.
+    const bool noUndo = arguments.contains(QStringLiteral("--no-undo"));
+    for (int round = 0; round < rounds; ++round) {
+        const QString book = freshBook(type);
+        if (noUndo)
+            QSqlQuery().exec(QStringLiteral("CREATE TABLE Vek_UndoHistory(Other text)"));
+        Logfile log;
+        QFile file(importPath(lines));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        QElapsedTimer timer;
+        timer.start();
+        double cpu = BenchBook::cpuSeconds();
+        ImportRun run(table, type, log);
+        const ImportRun::Outcome outcome = run.file(file);
+        imports << timer.nsecsElapsed() / 1e9;
+        importCpu << BenchBook::cpuSeconds() - cpu;
+        if (!outcome.saved || run.imported != lines) {
+            std::fprintf(stderr, "imported %d of %d lines\n", run.imported, lines);
+            return 1;
+        }
+        QSqlQuery query;
+        Database store;
+        store.createAccTable(type, QStringLiteral("Floor"));
+        timer.restart();
+        cpu = BenchBook::cpuSeconds();
+        query.exec(QStringLiteral("BEGIN"));
+        query.exec(QStringLiteral("INSERT INTO Floor SELECT * FROM %1").arg(table));
+        query.exec(QStringLiteral("COMMIT"));
+        floors << timer.nsecsElapsed() / 1e9;
+        floorCpu << BenchBook::cpuSeconds() - cpu;
+        query = QSqlQuery();
+        QSqlDatabase::database().close();
+        QFile::remove(book);
+    }
+    std::sort(imports.begin(), imports.end());
+    std::sort(floors.begin(), floors.end());
+    std::sort(importCpu.begin(), importCpu.end());
+    std::sort(floorCpu.begin(), floorCpu.end());
+    const double cpuImport = importCpu.at(importCpu.size() / 2);
+    const double cpuFloor = floorCpu.at(floorCpu.size() / 2);
+    const double import = imports.at(imports.size() / 2);
+    const double floor = floors.at(floors.size() / 2);
+    BenchBook::printJson({{QStringLiteral("lines"), lines},
+                          {QStringLiteral("type"), type},
+                          {QStringLiteral("undo_step"), !noUndo},
+                          {QStringLiteral("rounds"), rounds},
+                          {QStringLiteral("import_s"), import},
+                          {QStringLiteral("insert_select_floor_s"), floor},
+                          {QStringLiteral("times_floor"), floor > 0 ? import / floor : -1},
+                          {QStringLiteral("import_cpu_s"), cpuImport},
+                          {QStringLiteral("floor_cpu_s"), cpuFloor},
+                          {QStringLiteral("times_floor_cpu"), cpuFloor > 0 ? cpuImport / cpuFloor : -1},
+                          {QStringLiteral("rss_mb"), BenchBook::peakRssMb()}});
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--lines")))
+        return importJson(app.arguments());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

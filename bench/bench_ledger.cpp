@@ -1,164 +1,175 @@
-// Opening a ledger: the running-balance query of one account plus fetching
-// every row and the display text of every cell, as a view scrolled to the
-// end would ask for them. For comparison, the sqlite3 program runs the same
-// statement on the same file.
+// Opening a ledger as a user does: click to a painted view with the newest
+// record selected and visible, a jump to the last row, jumps to any row, and
+// a record saved to its row shown; next to the sqlite3 program running the
+// query that returns the newest page with its balance, and the whole window
+// query, in the same rounds. Prints one JSON object.
 //
-// By default a book with one bank-card account of N records is built with a
-// fixed seed. VEK_BENCH_BOOK and VEK_BENCH_ACCOUNT name an existing book and
-// account instead.
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QMap>
-#include <QProcess>
+//   bench_ledger --book FILE --account NAME [--rounds N]
+//   bench_ledger --make N --book FILE --account NAME   (writes the book first)
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QRandomGenerator>
 #include <QSqlQuery>
-#include <QStandardPaths>
-
-#include <benchmark/benchmark.h>
+#include <QTableView>
+#include <algorithm>
+#include <cstdio>
 
 #include "benchbook.h"
 #include "models/sqlquerymodelbill.h"
 #include "store/database.h"
+#include "store/undohistory.h"
 
 namespace {
 
-struct Ledger {
-    QString path;
-    QString account;
-    int type = -1;
-};
-
-// A bank card: the widest layout, with three category columns.
-bool fillCard(const QString &account, int records)
+double median(QList<double> values)
 {
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("CREATE TABLE %1(ID int PRIMARY KEY,ExchangeDate datetime,ItemOfInExp int,"
-                                   "Income decimal, Expense decimal, Fee decimal, BankCode text,TransactionNo "
-                                   "text, Operator text, TransferredTo text,HostIndex text,Description text,"
-                                   "PurchaseType int,SwipeTheCard int,AccName text, AccNamID int)")
-                        .arg(Database::quoteName(account))))
-        return false;
-    if (!query.exec(QStringLiteral("BEGIN")))
-        return false;
-    query.prepare(QStringLiteral("INSERT INTO %1 VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                      .arg(Database::quoteName(account)));
-    quint64 seed = 20260101;
-    auto next = [&seed](quint32 range) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        return quint32(seed >> 33) % range;
-    };
-    const QDateTime start(QDate(2000, 1, 1), QTime(8, 0));
-    for (int id = 0; id < records; ++id) {
-        // About one record an hour, several of them at the same second and
-        // some entered later than their date.
-        const QDateTime when = start.addSecs(qint64(id) * 3600 + next(3) * 1800 - 1800);
-        const bool income = next(4) == 0;
-        const double amount = next(500000) / 100.0;
-        query.addBindValue(id);
-        query.addBindValue(when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        query.addBindValue(income ? 0 : int(17 + next(80)));
-        query.addBindValue(income ? amount : 0.0);
-        query.addBindValue(income ? 0.0 : amount);
-        query.addBindValue(next(10) == 0 ? 0.5 : 0.0);
-        query.addBindValue(QStringLiteral("6222%1").arg(next(100000)));
-        query.addBindValue(QString::number(next(1000000000)));
-        query.addBindValue(QStringLiteral("ATM%1").arg(next(100)));
-        query.addBindValue(QString());
-        query.addBindValue(QString::number(next(1000)));
-        query.addBindValue(QStringLiteral("record %1").arg(id));
-        query.addBindValue(int(9 + next(3)));
-        query.addBindValue(next(2) ? 3 : 9);
-        query.addBindValue(account);
-        query.addBindValue(-1);
-        if (!query.exec())
-            return false;
-    }
-    return query.exec(QStringLiteral("COMMIT"));
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
-Ledger ledgerOf(int records)
+void show(QTableView &view, int row)
 {
-    static QMap<int, Ledger> made;
-    const QByteArray book = qgetenv("VEK_BENCH_BOOK");
-    if (!book.isEmpty()) {
-        Ledger ledger{QString::fromLocal8Bit(book), QString::fromLocal8Bit(qgetenv("VEK_BENCH_ACCOUNT"))};
-        if (BenchBook::open(ledger.path)) {
-            QSqlQuery query;
-            query.prepare(QStringLiteral("SELECT accTypeID FROM Vek_AccProp WHERE AccName = ?"));
-            query.addBindValue(ledger.account);
-            if (query.exec() && query.next())
-                ledger.type = query.value(0).toInt();
-        }
-        return ledger;
-    }
-    if (!made.contains(records)) {
-        Ledger ledger{BenchBook::create(), QStringLiteral("Bench card"), 2};
-        if (ledger.path.isEmpty() || !fillCard(ledger.account, records))
-            ledger.type = -1;
-        made.insert(records, ledger);
-    }
-    const Ledger ledger = made.value(records);
-    BenchBook::open(ledger.path);
-    return ledger;
+    const QModelIndex index = view.model()->index(row, 1);
+    view.setCurrentIndex(index);
+    view.scrollTo(index);
+    view.viewport()->repaint();
 }
 
-void BM_OpenLedger(benchmark::State &state)
+QStringList record(const QString &account, const QString &when, int n)
 {
-    const Ledger ledger = ledgerOf(int(state.range(0)));
-    if (ledger.type < 0) {
-        state.SkipWithError("no ledger to open");
-        return;
-    }
-    SqlQueryModelBill model;
-    qint64 cells = 0;
-    for (auto _ : state) {
-        model.setQuery(ledger.account, ledger.type);
-        while (model.canFetchMore())
-            model.fetchMore();
-        const int rows = model.rowCount();
-        const int columns = model.columnCount();
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(model.data(model.index(r, c)).toString());
-        cells = qint64(rows) * columns;
-    }
-    state.counters["rows"] = double(model.rowCount());
-    state.counters["cells"] = double(cells);
-    model.clear();
-}
-
-// The same statement through the sqlite3 program, output discarded.
-void BM_SqliteProgram(benchmark::State &state)
-{
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    const Ledger ledger = ledgerOf(int(state.range(0)));
-    if (program.isEmpty() || ledger.type < 0) {
-        state.SkipWithError("no sqlite3 program or no ledger");
-        return;
-    }
-    const QString sql = SqlQueryModelBill::ledgerStatement(ledger.type, Database::quoteName(ledger.account));
-    for (auto _ : state) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(program, {ledger.path, sql});
-        if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-            state.SkipWithError("sqlite3 failed");
-            return;
-        }
-    }
+    QStringList fields(48);
+    fields[0] = when;
+    fields[1] = QStringLiteral("20");
+    fields[2] = QStringLiteral("0");
+    fields[3] = QString::number(10 + n % 90) + QStringLiteral(".25");
+    fields[5] = QStringLiteral("0");
+    fields[20] = QStringLiteral("added %1").arg(n);
+    fields[46] = account;
+    fields[47] = QStringLiteral("-1");
+    return fields;
 }
 
 } // namespace
 
-BENCHMARK(BM_OpenLedger)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SqliteProgram)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString path = BenchBook::argument(arguments, QStringLiteral("--book"));
+    const QString account = BenchBook::argument(arguments, QStringLiteral("--account"));
+    const int rounds = std::max(1, BenchBook::argument(arguments, QStringLiteral("--rounds")).toInt());
+    if (path.isEmpty() || account.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_ledger [--make N] --book FILE --account NAME [--rounds N]\n");
+        return 2;
+    }
+    const QString make = BenchBook::argument(arguments, QStringLiteral("--make"));
+    if (!make.isEmpty() && !BenchBook::makeCardBook(path, account, make.toInt())) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    }
+    if (!BenchBook::open(path))
+        return 1;
+    Database store;
+    // What the program does on open for a book made before the index.
+    store.ensureLedgerIndexes();
+    const int type = BenchBook::accountType(account);
+    if (type < 0) {
+        std::fprintf(stderr, "no account %s\n", qPrintable(account));
+        return 1;
+    }
+    const QString table = Database::quoteName(account);
+    const QString amount = type == 2 || type == 3 ? QStringLiteral("Income-Expense-Fee")
+                                                  : QStringLiteral("Income-Expense");
+    // The newest page with the running balance of each row.
+    const QString pageSql =
+        QStringLiteral("WITH page AS (SELECT * FROM %1 ORDER BY ExchangeDate DESC, ID DESC LIMIT 256) "
+                       "SELECT page.*, ROUND((SELECT total(%2) FROM %1 WHERE ExchangeDate IS NOT NULL) - "
+                       "(SELECT total(%2) FROM %1 WHERE ExchangeDate > page.ExchangeDate), 2) FROM page "
+                       "ORDER BY ExchangeDate, ID")
+            .arg(table, amount);
+    const QString windowSql = SqlQueryModelBill::ledgerStatement(type, table);
+
+    QList<double> open, last, any, add, sqlitePage, sqliteWindow;
+    QList<double> openCpu, addCpu, sqlitePageCpu, sqliteWindowCpu;
+    int rows = 0;
+    QRandomGenerator random(7);
+    for (int round = 0; round < rounds; ++round) {
+        SqlQueryModelBill model;
+        QTableView view;
+        view.resize(1000, 700);
+        view.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        double cpu = BenchBook::cpuSeconds();
+        model.setQuery(account, type);
+        const double queried = BenchBook::cpuSeconds() - cpu;
+        view.setModel(&model);
+        const double modelSet = BenchBook::cpuSeconds() - cpu;
+        show(view, model.newestRow());
+        open << timer.nsecsElapsed() / 1e9;
+        if (qEnvironmentVariableIsSet("VEK_BENCH_STEPS"))
+            std::fprintf(stderr, "open: query %.3f, view %.3f, shown %.3f s CPU\n", queried, modelSet,
+                         BenchBook::cpuSeconds() - cpu);
+        openCpu << BenchBook::cpuSeconds() - cpu;
+        rows = model.rowCount();
+        if (rows == 0 || qEnvironmentVariableIsSet("VEK_BENCH_OPEN_ONLY"))
+            break;
+        // Pages enough to push the last one out, then the jump to it.
+        for (int n = 0; n <= SqlQueryModelBill::pagesHeld; ++n)
+            show(view, int(qint64(rows) * n / (SqlQueryModelBill::pagesHeld + 1)));
+        timer.restart();
+        show(view, rows - 1);
+        last << timer.nsecsElapsed() / 1e9;
+        double slowest = 0;
+        for (int n = 0; n < 10; ++n) {
+            const int row = int(random.bounded(rows));
+            timer.restart();
+            show(view, row);
+            slowest = std::max(slowest, timer.nsecsElapsed() / 1e9);
+        }
+        any << slowest;
+        // A record saved as the add dialog saves it, then its row shown.
+        timer.restart();
+        cpu = BenchBook::cpuSeconds();
+        {
+            UndoStep step(QStringLiteral("Add"));
+            store.insert(account, type, record(account, QStringLiteral("2099-01-01 10:00:00"), round));
+            step.commit();
+        }
+        model.recordsAdded();
+        store.accountbalance(account);
+        show(view, model.rowOfRecord(store.acclastid(account)));
+        add << timer.nsecsElapsed() / 1e9;
+        addCpu << BenchBook::cpuSeconds() - cpu;
+        // The record goes again, so that every round reads the same book.
+        {
+            UndoStep step(QStringLiteral("Delete"));
+            store.del(account, store.acclastid(account));
+            step.commit();
+        }
+        double childCpu = 0;
+        sqlitePage << BenchBook::sqliteSeconds(path, pageSql, &childCpu);
+        sqlitePageCpu << childCpu;
+        sqliteWindow << BenchBook::sqliteSeconds(path, windowSql, &childCpu);
+        sqliteWindowCpu << childCpu;
+    }
+    BenchBook::printJson({{QStringLiteral("rows"), rows},
+                          {QStringLiteral("rounds"), rounds},
+                          {QStringLiteral("open_s"), median(open)},
+                          {QStringLiteral("open_cpu_s"), median(openCpu)},
+                          {QStringLiteral("add_record_cpu_s"), median(addCpu)},
+                          {QStringLiteral("sqlite3_page_cpu_s"), median(sqlitePageCpu)},
+                          {QStringLiteral("sqlite3_window_cpu_s"), median(sqliteWindowCpu)},
+                          {QStringLiteral("last_row_s"), median(last)},
+                          {QStringLiteral("scroll_any_max_s"), median(any)},
+                          {QStringLiteral("add_record_s"), median(add)},
+                          {QStringLiteral("rss_mb"), BenchBook::peakRssMb()},
+                          {QStringLiteral("sqlite3_page_s"), median(sqlitePage)},
+                          {QStringLiteral("sqlite3_window_s"), median(sqliteWindow)}});
     return 0;
 }

@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "support/apppaths.h"
@@ -152,11 +155,70 @@ BENCHMARK(BM_BalanceSheet)->Arg(50)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+namespace {
+
+// bench_reports --book FILE [--make N] [--rounds R]: the monthly statistics
+// of 2010 over the five accounts of the book (made first with --make: N
+// records in all), as the Statistics page builds it, next to the sqlite3
+// program running the grouped query of each account in one process, in the
+// same rounds. Prints one JSON object.
+int reportJson(const QStringList &arguments)
+{
+    const QString path = BenchBook::argument(arguments, QStringLiteral("--book"));
+    const QString make = BenchBook::argument(arguments, QStringLiteral("--make"));
+    const int rounds = std::max(1, BenchBook::argument(arguments, QStringLiteral("--rounds")).toInt());
+    if (!make.isEmpty()) {
+        const QString made = makeBook(5, make.toInt());
+        QSqlDatabase::database().close();
+        QFile::remove(path);
+        if (!QFile::copy(made, path))
+            return 1;
+    }
+    auto window = windowOn(path);
+    const QStringList accounts = accountNames(5);
+    QString grouped;
+    for (const QString &account : accounts)
+        grouped += QStringLiteral("SELECT ItemOfInExp, substr(ExchangeDate,1,7), SUM(Income), SUM(Expense) FROM %1 "
+                                  "WHERE ExchangeDate >= '2010-01-01 00:00:00' AND ExchangeDate < '2011-01-01 "
+                                  "00:00:00' GROUP BY 1,2;")
+                       .arg(Database::quoteName(account));
+    QList<double> reports, sqlite, reportCpu, sqliteCpu;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = BenchBook::cpuSeconds();
+        window->bymonthstatics(accounts);
+        reports << timer.nsecsElapsed() / 1e9;
+        reportCpu << BenchBook::cpuSeconds() - cpu;
+        double childCpu = 0;
+        sqlite << BenchBook::sqliteSeconds(path, grouped, &childCpu);
+        sqliteCpu << childCpu;
+    }
+    std::sort(reportCpu.begin(), reportCpu.end());
+    std::sort(sqliteCpu.begin(), sqliteCpu.end());
+    std::sort(reports.begin(), reports.end());
+    std::sort(sqlite.begin(), sqlite.end());
+    const double report = reports.at(reports.size() / 2);
+    const double floor = sqlite.at(sqlite.size() / 2);
+    BenchBook::printJson({{QStringLiteral("rounds"), rounds},
+                          {QStringLiteral("report_s"), report},
+                          {QStringLiteral("sqlite3_grouped_s"), floor},
+                          {QStringLiteral("times_sqlite3"), floor > 0 ? report / floor : -1},
+                          {QStringLiteral("report_cpu_s"), reportCpu.at(reportCpu.size() / 2)},
+                          {QStringLiteral("sqlite3_grouped_cpu_s"), sqliteCpu.at(sqliteCpu.size() / 2)},
+                          {QStringLiteral("rss_mb"), BenchBook::peakRssMb()}});
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     Clock::setNow(QDateTime(QDate(2010, 6, 1), QTime(12, 0)));
+    if (app.arguments().contains(QStringLiteral("--book")))
+        return reportJson(app.arguments());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -42,26 +42,44 @@ bool ImportRun::line(const QString &text)
         refuse(tr("the line is empty"));
         return false;
     }
-    QStringList parts = text.split(QLatin1Char('|'));
+    // The fields point into the line: no string is made for any of them.
+    QVarLengthArray<QStringView, 48> parts;
+    const QStringView whole(text);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype bar = whole.indexOf(QLatin1Char('|'), from);
+        if (bar < 0) {
+            parts.append(whole.mid(from));
+            break;
+        }
+        parts.append(whole.mid(from, bar - from));
+        from = bar + 1;
+    }
     if (parts.size() != 48) {
         log.debug(tr("Importing data content problem:%1 size:%2").arg(text, QString::number(parts.size())));
         refuse(tr("%1 fields instead of 48").arg(parts.size()));
         return false;
     }
 
-    auto category = categories.constFind(parts.at(1));
-    if (category == categories.constEnd())
-        category = categories.insert(parts.at(1), store.itemidaction(parts.at(1)).value(0));
+    // Lines of an import mostly repeat the category of the line before.
+    if (lastCategoryName.isNull() || parts[1] != lastCategoryName) {
+        const QString name = parts[1].toString();
+        auto category = categories.constFind(name);
+        if (category == categories.constEnd())
+            category = categories.insert(name, store.itemidaction(name).value(0));
+        lastCategoryName = name;
+        lastCategoryId = category.value();
+    }
     // A name the book does not know would be stored as the first category.
-    if (category.value().isEmpty() || category.value() == QLatin1String("-1")) {
+    if (lastCategoryId.isEmpty() || lastCategoryId == QLatin1String("-1")) {
         log.debug(tr("Inserting data problem:%1").arg(text));
-        refuse(category.value().isEmpty() ? tr("the book has no category \"%1\"").arg(parts.at(1))
-                                          : tr("the category \"%1\" could not be looked up").arg(parts.at(1)));
+        refuse(lastCategoryId.isEmpty() ? tr("the book has no category \"%1\"").arg(lastCategoryName)
+                                        : tr("the category \"%1\" could not be looked up").arg(lastCategoryName));
         return false;
     }
-    parts[1] = category.value();
+    parts[1] = lastCategoryId;
 
-    if (!writer().insert(parts)) {
+    if (!writer().insert(parts.constData(), int(parts.size()))) {
         log.debug(tr("Inserting data problem:%1").arg(text));
         refuse(writer().error());
         return false;
@@ -122,8 +140,9 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
     lineNumber = 0;
     QTextStream in(&device);
     in.setEncoding(QStringConverter::Utf8);
-    while (!in.atEnd()) {
-        line(in.readLine());
+    QString text;
+    while (in.readLineInto(&text)) {
+        line(text);
         // SQLite has thrown the whole transaction away (a full disk, a write
         // error): every further line would be committed on its own.
         if (inTransaction && transaction.lost()) {

@@ -64,6 +64,8 @@ private:
     int lineNumber = 0;
     std::unique_ptr<RecordBatch> batch;
     QHash<QString, QString> categories;
+    QString lastCategoryName;
+    QString lastCategoryId;
     Database store;
     Logfile &log;
 };

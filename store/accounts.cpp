@@ -98,6 +98,9 @@ bool Database::createAccTable(int type, const QString &name)
         logError(tr("New Account command failedd:%1"), query);
         return false;
     }
+    // The undo step records the table with its index.
+    if (!addLedgerIndex(name, type))
+        return false;
     if (UndoStep *step = UndoStep::running())
         step->tableCreated(name);
     return true;

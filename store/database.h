@@ -51,6 +51,17 @@ public:
 
     // --- Account tables and account properties ----------------------------
     bool createAccTable(int type, const QString &name);
+    // The index of an account table in ledger order, (ExchangeDate, ID) with
+    // the category and amounts, so that the ledger, reports and balances
+    // read the index alone. Made with the table; a book made before it gets
+    // it on open (ensureLedgerIndexes(), no undo step, as older versions of
+    // the program still open the book). It moves with a renamed table and
+    // goes with a dropped one.
+    bool addLedgerIndex(const QString &table, int type);
+    bool hasLedgerIndex(const QString &table);
+    // Adds the index to every account table without one; false when one
+    // could not be added.
+    bool ensureLedgerIndexes();
     bool updateaccname(const QString &oldName, const QString &newName);
     bool accpropIsexist(const QString &name);
     int acctypeId(const QString &name);

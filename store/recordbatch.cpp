@@ -6,10 +6,13 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVarLengthArray>
 #include <QVariant>
+#include <cmath>
 #include <sqlite3.h>
 
 #include "store/database.h"
+#include "store/money.h"
 
 namespace {
 struct Layout {
@@ -61,7 +64,7 @@ Layout layoutColumns(int layout)
 
 // "yyyy-MM-dd HH:mm:ss" with a real date and time. Checked by hand: the
 // toolkit's date-time parsing consults the local time zone on every call.
-bool isStamp(const QString &text)
+bool isStamp(QStringView text)
 {
     if (text.size() != 19)
         return false;
@@ -82,6 +85,24 @@ bool isStamp(const QString &text)
         && number(11, 2, &hour) && text.at(13) == QLatin1Char(':') && number(14, 2, &minute)
         && text.at(16) == QLatin1Char(':') && number(17, 2, &second) && QDate::isValid(year, month, day)
         && QTime::isValid(hour, minute, second);
+}
+
+// A number bound as SQLite's NUMERIC affinity would store its shortest
+// text: whole numbers as integers, others as reals.
+int bindNumber(sqlite3_stmt *statement, int index, double value)
+{
+    if (!qIsFinite(value))
+        return sqlite3_bind_int64(statement, index, 0);
+    if (value == std::floor(value) && std::fabs(value) < 9.0e18)
+        return sqlite3_bind_int64(statement, index, qint64(value));
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int bindText(sqlite3_stmt *statement, int index, QStringView text)
+{
+    // The text lives until the row is stepped; every column is bound anew
+    // for each row.
+    return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
 }
 }
 
@@ -144,14 +165,14 @@ RecordBatch::~RecordBatch()
     }
 }
 
-QString RecordBatch::amountProblem(int position, const QString &text, bool isNumber)
+QString RecordBatch::amountProblem(int position, QStringView text, bool isNumber)
 {
     const QString field = position == 2 ? tr("Income") : position == 3 ? tr("Expense") : tr("Fee");
     if (text.trimmed().isEmpty())
         return tr("%1 is empty").arg(field);
     if (!isNumber)
-        return tr("%1 \"%2\" is not a number").arg(field, text);
-    return tr("%1 \"%2\" is larger than the book holds exactly").arg(field, text);
+        return tr("%1 \"%2\" is not a number").arg(field, text.toString());
+    return tr("%1 \"%2\" is larger than the book holds exactly").arg(field, text.toString());
 }
 
 QString RecordBatch::handleError() const
@@ -166,6 +187,14 @@ bool RecordBatch::rolledBack() const
 
 bool RecordBatch::insert(const QStringList &fields)
 {
+    QVarLengthArray<QStringView, 48> views;
+    for (const QString &field : fields)
+        views.append(field);
+    return insert(views.constData(), int(views.size()));
+}
+
+bool RecordBatch::insert(const QStringView *fields, int count)
+{
     if (!statementHandle)
         return false;
     // Outside its transaction a row would be committed on its own.
@@ -173,44 +202,43 @@ bool RecordBatch::insert(const QStringList &fields)
         problem = tr("the transaction was rolled back before this row");
         return false;
     }
-    if (fields.size() < 48) {
-        problem = tr("%1 fields instead of 48").arg(fields.size());
+    if (count < 48) {
+        problem = tr("%1 fields instead of 48").arg(count);
         return false;
     }
     sqlite3_bind_int64(statementHandle, 1, nextId);
     // A row names its partner by account and ID; without either it stands
     // alone: its own account and -1.
     bool hasPartnerId = false;
-    const qint64 partnerId = fields.at(47).trimmed().toLongLong(&hasPartnerId, 10);
-    const bool standsAlone = !hasPartnerId || fields.at(46).trimmed().isEmpty();
+    const qint64 partnerId = fields[47].trimmed().toLongLong(&hasPartnerId, 10);
+    const bool standsAlone = !hasPartnerId || fields[46].trimmed().isEmpty();
     for (int i = 0; i < columns.size(); ++i) {
         const Column &column = columns.at(i);
-        const QString &text = fields.at(column.position);
+        const QStringView text = fields[column.position];
         const int index = i + 2;
         int rc = SQLITE_OK;
         switch (column.kind) {
         case Stamp:
             if (!isStamp(text)) {
-                problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text);
+                problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text.toString());
                 return false;
             }
             Q_FALLTHROUGH();
         case Text:
-            rc = sqlite3_bind_text16(statementHandle, index, text.utf16(), int(text.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+            rc = bindText(statementHandle, index, text);
             break;
-        case PartnerName: {
-            const QString &name = standsAlone ? account : text;
-            rc = sqlite3_bind_text16(statementHandle, index, name.utf16(), int(name.size() * sizeof(char16_t)),
-                                     SQLITE_TRANSIENT);
+        case PartnerName:
+            rc = bindText(statementHandle, index, standsAlone ? QStringView(account) : text);
             break;
-        }
         case PartnerId:
             rc = sqlite3_bind_int64(statementHandle, index, standsAlone ? -1 : partnerId);
             break;
-        case Category:
-            rc = sqlite3_bind_int64(statementHandle, index, Database::intOf(text));
+        case Category: {
+            bool ok = false;
+            const int id = text.trimmed().toInt(&ok, 10);
+            rc = sqlite3_bind_int64(statementHandle, index, ok ? id : 0);
             break;
+        }
         case Integer: {
             // A count or a code that is not a number is 0.
             bool ok = false;
@@ -223,31 +251,29 @@ bool RecordBatch::insert(const QStringList &fields)
             // Held to the cent. An income or expense must be a number; a fee
             // that is not one is 0. An amount beyond what the book holds
             // exactly refuses the row.
-            bool ok = true;
-            if (column.kind == Amount) {
-                const double value = text.trimmed().toDouble(&ok);
-                ok = ok && !qIsNaN(value);
-            }
-            QString stored;
-            if (!ok || !Database::moneyText(text, &stored)) {
-                problem = amountProblem(column.position, text, ok);
+            bool ok = false;
+            const double value = text.trimmed().toDouble(&ok);
+            if (column.kind == Amount && (!ok || qIsNaN(value))) {
+                problem = amountProblem(column.position, text, false);
                 return false;
             }
-            const QByteArray literal = stored.toLatin1();
-            rc = sqlite3_bind_text(statementHandle, index, literal.constData(), int(literal.size()),
-                                   SQLITE_TRANSIENT);
+            qint64 cents = 0;
+            if (ok || std::isinf(value)) {
+                if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
+                    problem = amountProblem(column.position, text, true);
+                    return false;
+                }
+                cents = Money::toCents(value);
+            }
+            rc = cents % 100 == 0 ? sqlite3_bind_int64(statementHandle, index, cents / 100)
+                                  : sqlite3_bind_double(statementHandle, index, double(cents) / 100.0);
             break;
         }
         case Decimal: {
-            // An interest rate that is not a number is 0. Bound as the text a
-            // literal would carry, so the column affinity stores exactly what
-            // the literal would.
+            // An interest rate that is not a number is 0.
             bool ok = false;
             const double number = text.trimmed().toDouble(&ok);
-            const QByteArray literal =
-                (ok && qIsFinite(number) ? Database::numberText(number) : QStringLiteral("0")).toLatin1();
-            rc = sqlite3_bind_text(statementHandle, index, literal.constData(), int(literal.size()),
-                                   SQLITE_TRANSIENT);
+            rc = bindNumber(statementHandle, index, ok ? number : 0.0);
             break;
         }
         }

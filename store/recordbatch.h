@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include "log/logfile.h"
 
@@ -39,6 +40,9 @@ public:
     bool ready() const { return statementHandle != nullptr; }
     // Inserts one row; position 1 holds the category ID (empty reads as 0).
     bool insert(const QStringList &fields);
+    // The same for fields that point into a line read once: nothing is
+    // copied but the values bound, numbers bound as numbers.
+    bool insert(const QStringView *fields, int count);
     // True once SQLite has rolled back the transaction the batch was made
     // in (a full disk, a write error): every row written since is gone, and
     // insert() refuses further rows.
@@ -59,7 +63,7 @@ public:
 private:
     QString handleError() const;
     // Why an amount column refuses text.
-    static QString amountProblem(int position, const QString &text, bool isNumber);
+    static QString amountProblem(int position, QStringView text, bool isNumber);
 
     sqlite3 *db = nullptr;
     sqlite3_stmt *statementHandle = nullptr;
