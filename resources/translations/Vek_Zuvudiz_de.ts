@@ -181,6 +181,161 @@ Das Feld Bankanschrift ist leer!</translation>
     </message>
 </context>
 <context>
+    <name>BankImport</name>
+    <message>
+        <source>no amount</source>
+        <translation>kein Betrag</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than two decimals</source>
+        <translation>%1 „%2“ hat mehr als zwei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is larger than the book holds exactly</source>
+        <translation>%1 „%2“ ist größer, als das Buch genau halten kann</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an amount</source>
+        <translation>%1 „%2“ ist kein Betrag</translation>
+    </message>
+    <message>
+        <source>The file is neither a bank statement (CSV, OFX, QIF) nor the program&apos;s own text format.</source>
+        <translation>Die Datei ist weder ein Kontoauszug (CSV, OFX, QIF) noch im eigenen Textformat des Programms.</translation>
+    </message>
+    <message>
+        <source>The book cannot be read: %1</source>
+        <translation>Das Buch kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The book has no account &quot;%1&quot;.</source>
+        <translation>Das Buch hat kein Konto „%1“.</translation>
+    </message>
+    <message>
+        <source>Records cannot be imported into the account &quot;%1&quot;.</source>
+        <translation>In das Konto „%1“ können keine Buchungen importiert werden.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; cannot be read: %2</source>
+        <translation>Das Konto „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <source>the amount is larger than the book holds exactly</source>
+        <translation>der Betrag ist größer, als das Buch genau halten kann</translation>
+    </message>
+    <message>
+        <source>the book has no category for rows without one</source>
+        <translation>das Buch hat keine Kategorie für Zeilen ohne Kategorie</translation>
+    </message>
+    <message>
+        <source>the book has no category &quot;%1&quot;</source>
+        <translation>das Buch hat keine Kategorie „%1“</translation>
+    </message>
+    <message>
+        <source>Import of %1 records</source>
+        <translation>Import von %1 Buchungen</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>Der Import wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>the book could not be written</source>
+        <translation>das Buch konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns of the date, the amount (or debit and credit) and the payee.</source>
+        <translation>Wählen Sie die Spalten für Datum, Betrag (oder Soll und Haben) und Empfänger.</translation>
+    </message>
+    <message>
+        <source>The dates of the file are in none of the forms the import knows.</source>
+        <translation>Die Datumsangaben der Datei haben keine der Formen, die der Import kennt.</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not of the form %2</source>
+        <translation>das Datum „%1“ hat nicht die Form %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file holds no bank statement the import can read.</source>
+        <translation>Die Datei enthält keinen Kontoauszug, den der Import lesen kann.</translation>
+    </message>
+    <message>
+        <source>The file holds no bank, cash or credit-card transactions.</source>
+        <translation>Die Datei enthält keine Bank-, Bargeld- oder Kreditkartenumsätze.</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; cannot be read</source>
+        <translation>das Datum „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Teilbetrag</translation>
+    </message>
+    <message>
+        <source>the splits add up to %1, not to the total %2</source>
+        <translation>die Teilbeträge ergeben zusammen %1, nicht die Summe %2</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8 text; the file is not imported</source>
+        <translation>Zeile %1 ist kein UTF-8-Text; die Datei wird nicht importiert</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>die Zeile ist leer</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 48</source>
+        <translation>%1 Felder statt 48</translation>
+    </message>
+    <message>
+        <source>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</source>
+        <translation>Datum „%1“ ist kein Zeitstempel der Form yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>BookBackup</name>
     <message>
         <source>The backup folder %1 cannot be created.</source>
@@ -435,6 +590,177 @@ Es wurde nichts darin geändert. Die neueste Sicherung wiederherstellen, die die
     </message>
 </context>
 <context>
+    <name>BudgetDialog</name>
+    <message>
+        <source>Empty budget cells</source>
+        <translation>Budgetzellen leeren</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Same every month</source>
+        <translation>Jeden Monat &amp;gleich</translation>
+    </message>
+    <message>
+        <source>&amp;Copy last year&apos;s actuals</source>
+        <translation>Ist-Werte des &amp;Vorjahres übernehmen</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Type an amount into a cell; Tab moves right, Enter down, Delete empties a cell. Grey figures follow from others: a group&apos;s sum of its members, or a year&apos;s amount spread over its months. Every change is saved at once and can be undone.</source>
+        <translation>Geben Sie einen Betrag in eine Zelle ein; Tab geht nach rechts, Enter nach unten, Delete leert eine Zelle. Graue Zahlen ergeben sich aus anderen: die Summe einer Gruppe aus ihren Mitgliedern oder ein auf die Monate verteilter Jahresbetrag. Jede Änderung wird sofort gespeichert und kann rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1, year</source>
+        <translation>%1, Jahr</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>
+The budget could not be saved: %1</source>
+        <translation>
+Das Budget konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Same every month</source>
+        <translation>Jeden Monat gleich</translation>
+    </message>
+    <message>
+        <source>
+Choose a category&apos;s month first.</source>
+        <translation>
+Wählen Sie zuerst einen Monat einer Kategorie.</translation>
+    </message>
+    <message>
+        <source>
+The chosen cells hold no budget yet.</source>
+        <translation>
+Die gewählten Zellen enthalten noch kein Budget.</translation>
+    </message>
+    <message>
+        <source>Same budget every month</source>
+        <translation>Gleiches Budget jeden Monat</translation>
+    </message>
+    <message>
+        <source>Copy last year&apos;s actuals</source>
+        <translation>Ist-Werte des Vorjahres übernehmen</translation>
+    </message>
+    <message>
+        <source>
+There is no income or expense in %1 to copy.</source>
+        <translation>
+In %1 gibt es keine Einnahmen oder Ausgaben zum Übernehmen.</translation>
+    </message>
+    <message>
+        <source>
+Replace the budget of each category used in %1 with its actual figures?</source>
+        <translation>
+Das Budget jeder in %1 verwendeten Kategorie durch ihre Ist-Werte ersetzen?</translation>
+    </message>
+    <message>
+        <source>Budget %1 from the actuals of %2</source>
+        <translation>Budget %1 aus den Ist-Werten von %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetReport</name>
+    <message>
+        <source>Budgeted</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation>Budget %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Total expense</source>
+        <translation>Ausgaben gesamt</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Einnahmen gesamt</translation>
+    </message>
+    <message>
+        <source>Accounts: %1</source>
+        <translation>Konten: %1</translation>
+    </message>
+    <message>
+        <source>Left out (another currency): %1</source>
+        <translation>Ausgelassen (andere Währung): %1</translation>
+    </message>
+    <message>
+        <source>Marked red: spent more than budgeted.</source>
+        <translation>Rot markiert: mehr ausgegeben als geplant.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetStore</name>
+    <message>
+        <source>the book could not be written</source>
+        <translation>das Buch konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the book could not be read</source>
+        <translation>das Buch konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the book holds an account named %1, so it can keep no budget</source>
+        <translation>das Buch enthält ein Konto namens %1, daher kann es kein Budget führen</translation>
+    </message>
+    <message>
+        <source>Budget %1 of %2, %3</source>
+        <translation>Budget %1 für %2 %3</translation>
+    </message>
+    <message>
+        <source>Budget %1 for %2</source>
+        <translation>Budget %1 für %2</translation>
+    </message>
+    <message>
+        <source>Remove budget %1 for %2</source>
+        <translation>Budget %1 für %2 entfernen</translation>
+    </message>
+</context>
+<context>
     <name>CategoryPicker</name>
     <message>
         <source>%1 (%2)</source>
@@ -532,6 +858,32 @@ Erfassen Sie Einnahmen und Ausgaben, wählen Sie dann das Jahr und drücken Sie 
     <message>
         <source>The chart could not be saved to %1.</source>
         <translation>Das Diagramm konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Budget and actual expenses</source>
+        <translation>Budget und tatsächliche Ausgaben</translation>
+    </message>
+    <message>
+        <source>No budget report shown yet.
+Choose Budget &gt; Budget Report.</source>
+        <translation>Noch kein Budgetbericht angezeigt.
+Wählen Sie Budget &gt; Budgetbericht.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>Budget and actual expenses per month, %1</source>
+        <translation>Budget und tatsächliche Ausgaben pro Monat, %1</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1505,479 @@ Protokoll: %3
     <message>
         <source>Match %1 of %2</source>
         <translation>Treffer %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Already in the account</source>
+        <translation>Bereits im Konto</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>This transaction is already in the account; tick it to import it again.</source>
+        <translation>Dieser Umsatz ist bereits im Konto; haken Sie ihn an, um ihn erneut zu importieren.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Payee / remark</source>
+        <translation>Empfänger / Bemerkung</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWizard</name>
+    <message>
+        <source>Import Data</source>
+        <translation>Daten importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Cancelling the import ...</source>
+        <translation>Import wird abgebrochen ...</translation>
+    </message>
+    <message>
+        <source>File to import</source>
+        <translation>Zu importierende Datei</translation>
+    </message>
+    <message>
+        <source>A CSV file downloaded from your bank, an OFX or QFX statement, a QIF file, or a book text file. The kind of file is recognised from its content.</source>
+        <translation>Eine von Ihrer Bank heruntergeladene CSV-Datei, ein OFX- oder QFX-Kontoauszug, eine QIF-Datei oder eine Buch-Textdatei. Die Art der Datei wird an ihrem Inhalt erkannt.</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>Durch&amp;suchen...</translation>
+    </message>
+    <message>
+        <source>Choose the file to import.</source>
+        <translation>Wählen Sie die zu importierende Datei.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file is none of the kinds the import reads: a CSV file, an OFX or QFX statement, a QIF file or a book text file.</source>
+        <translation>Die Datei ist keine der Arten, die der Import liest: eine CSV-Datei, ein OFX- oder QFX-Kontoauszug, eine QIF-Datei oder eine Buch-Textdatei.</translation>
+    </message>
+    <message>
+        <source>A book text file: one record per line, 48 fields separated by &quot;|&quot;.</source>
+        <translation>Eine Buch-Textdatei: eine Buchung pro Zeile, 48 durch „|“ getrennte Felder.</translation>
+    </message>
+    <message>
+        <source>A CSV file: you choose which column holds what on the next pages.</source>
+        <translation>Eine CSV-Datei: Auf den nächsten Seiten wählen Sie, welche Spalte was enthält.</translation>
+    </message>
+    <message>
+        <source>An OFX or QFX statement.</source>
+        <translation>Ein OFX- oder QFX-Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>A QIF file.</source>
+        <translation>Eine QIF-Datei.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>The account the transactions of the file are recorded in.</source>
+        <translation>Das Konto, in dem die Umsätze der Datei gebucht werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Konto:</translation>
+    </message>
+    <message>
+        <source>Choose the account the transactions go to.</source>
+        <translation>Wählen Sie das Konto, in das die Umsätze gebucht werden.</translation>
+    </message>
+    <message>
+        <source>How the file is written</source>
+        <translation>Aufbau der Datei</translation>
+    </message>
+    <message>
+        <source>These settings were guessed from the file; correct them if the columns or the letters do not look right.</source>
+        <translation>Diese Einstellungen wurden aus der Datei erraten; korrigieren Sie sie, wenn die Spalten oder die Buchstaben nicht richtig aussehen.</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Latin-1)</source>
+        <translation>Windows-1252 (Latin-1)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text throughout. Choose the encoding in which the names read right:</source>
+        <translation>Die Datei ist nicht durchgehend UTF-8-Text. Wählen Sie die Kodierung, in der die Namen richtig zu lesen sind:</translation>
+    </message>
+    <message>
+        <source>As UTF-8:</source>
+        <translation>Als UTF-8:</translation>
+    </message>
+    <message>
+        <source>As Windows-1252:</source>
+        <translation>Als Windows-1252:</translation>
+    </message>
+    <message>
+        <source>Comma ( , )</source>
+        <translation>Komma ( , )</translation>
+    </message>
+    <message>
+        <source>Semicolon ( ; )</source>
+        <translation>Semikolon ( ; )</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>The first row holds the &amp;names of the columns</source>
+        <translation>Die erste Zeile enthält die &amp;Namen der Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;Dates:</source>
+        <translation>&amp;Datumsangaben:</translation>
+    </message>
+    <message>
+        <source>The dates of the file read in more than one way. Choose the one your bank uses: is 03/04 the 3rd of April or the 4th of March?</source>
+        <translation>Die Datumsangaben der Datei lassen sich auf mehr als eine Weise lesen. Wählen Sie die, die Ihre Bank verwendet: Ist 03/04 der 3. April oder der 4. März?</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>Punkt: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>Komma: 1.234,56</translation>
+    </message>
+    <message>
+        <source>Decimal &amp;sign:</source>
+        <translation>Dezi&amp;malzeichen:</translation>
+    </message>
+    <message>
+        <source>No form of date reads every date of the file; rows whose date cannot be read will be refused. Choose the form your bank uses.</source>
+        <translation>Kein Datumsformat liest alle Datumsangaben der Datei; Zeilen, deren Datum nicht gelesen werden kann, werden abgelehnt. Wählen Sie das Format, das Ihre Bank verwendet.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Tell which column holds the date, the amount and the payee. The first rows of the file are shown below.</source>
+        <translation>Geben Sie an, welche Spalte das Datum, den Betrag und den Empfänger enthält. Unten werden die ersten Zeilen der Datei angezeigt.</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <source>Money &amp;out (debit):</source>
+        <translation>Geld&amp;ausgang (Soll):</translation>
+    </message>
+    <message>
+        <source>Money &amp;in (credit):</source>
+        <translation>Geld&amp;eingang (Haben):</translation>
+    </message>
+    <message>
+        <source>&amp;Payee / remark:</source>
+        <translation>Em&amp;pfänger / Bemerkung:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>M&amp;emo:</source>
+        <translation>&amp;Memo:</translation>
+    </message>
+    <message>
+        <source>One column with the amount (money out negative)</source>
+        <translation>Eine Spalte mit dem Betrag (Geldausgang negativ)</translation>
+    </message>
+    <message>
+        <source>Separate columns for money out and money in</source>
+        <translation>Getrennte Spalten für Geldausgang und Geldeingang</translation>
+    </message>
+    <message>
+        <source>&amp;Remember these columns for files from this bank, as:</source>
+        <translation>Diese Spalten für Dateien dieser Bank me&amp;rken, als:</translation>
+    </message>
+    <message>
+        <source>Choose the column with the date.</source>
+        <translation>Wählen Sie die Spalte mit dem Datum.</translation>
+    </message>
+    <message>
+        <source>Choose the column with the amount.</source>
+        <translation>Wählen Sie die Spalte mit dem Betrag.</translation>
+    </message>
+    <message>
+        <source>Choose the columns with the money going out and coming in.</source>
+        <translation>Wählen Sie die Spalten mit dem ausgehenden und dem eingehenden Geld.</translation>
+    </message>
+    <message>
+        <source>Choose the column with the payee or remark.</source>
+        <translation>Wählen Sie die Spalte mit dem Empfänger oder der Bemerkung.</translation>
+    </message>
+    <message>
+        <source>Give the columns a name to remember them by (the bank&apos;s name, for instance).</source>
+        <translation>Geben Sie den Spalten einen Namen, unter dem sie gemerkt werden (zum Beispiel den Namen der Bank).</translation>
+    </message>
+    <message>
+        <source>The columns saved as &quot;%1&quot; were chosen for this file.</source>
+        <translation>Die unter „%1“ gespeicherten Spalten wurden für diese Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop reading</source>
+        <translation>Lesen &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Read again</source>
+        <translation>&amp;Erneut lesen</translation>
+    </message>
+    <message>
+        <source>
+Line %1 of the file is not UTF-8 text, nothing was imported!
+Save the file as UTF-8 text and import it again.</source>
+        <translation>
+Zeile %1 der Datei ist kein UTF-8-Text, es wurde nichts importiert!
+Speichern Sie die Datei als UTF-8-Text und importieren Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>
+The file cannot be imported: %1</source>
+        <translation>
+Die Datei kann nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file ... %p%</source>
+        <translation>Datei wird gelesen ... %p%</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>The file names categories. Those the book does not have are listed here: choose the book&apos;s category each one goes to, or create it.</source>
+        <translation>Die Datei nennt Kategorien. Die, die das Buch nicht hat, sind hier aufgeführt: Wählen Sie für jede die Kategorie des Buchs, zu der sie gehört, oder legen Sie sie an.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>In the book</source>
+        <translation>Im Buch</translation>
+    </message>
+    <message>
+        <source>Reading the file ...</source>
+        <translation>Datei wird gelesen ...</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: %1</source>
+        <translation>Die Datei kann nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>Das Lesen der Datei wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>Every category of the file is one of the book&apos;s categories.</source>
+        <translation>Jede Kategorie der Datei ist eine Kategorie des Buchs.</translation>
+    </message>
+    <message>
+        <source>Categories of the file that the book does not have: %1. Rows left without a category are refused.</source>
+        <translation>Kategorien der Datei, die das Buch nicht hat: %1. Zeilen, die ohne Kategorie bleiben, werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>(none: its rows are refused)</source>
+        <translation>(keine: ihre Zeilen werden abgelehnt)</translation>
+    </message>
+    <message>
+        <source>Create &quot;%1&quot; as an income category</source>
+        <translation>„%1“ als Einnahmenkategorie anlegen</translation>
+    </message>
+    <message>
+        <source>Create &quot;%1&quot; as an expense category</source>
+        <translation>„%1“ als Ausgabenkategorie anlegen</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>
+The category &quot;%1&quot; could not be created.</source>
+        <translation>
+Die Kategorie „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Every row as it will be recorded. Rows in red are refused, with the reason; rows already in the account are not ticked. Untick a row to leave it out (Space ticks and unticks).</source>
+        <translation>Jede Zeile so, wie sie gebucht wird. Rote Zeilen werden abgelehnt, mit Angabe des Grundes; Zeilen, die bereits im Konto sind, sind nicht angehakt. Entfernen Sie das Häkchen einer Zeile, um sie auszulassen (die Leertaste setzt und entfernt das Häkchen).</translation>
+    </message>
+    <message>
+        <source>No row is ticked for import.</source>
+        <translation>Keine Zeile ist zum Import angehakt.</translation>
+    </message>
+    <message>
+        <source>%1 rows: %2 ticked for import, %3 already in the account, %4 refused.</source>
+        <translation>%1 Zeilen: %2 zum Import angehakt, %3 bereits im Konto, %4 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Recording ... %p%</source>
+        <translation>Buchen ... %p%</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save refused rows...</source>
+        <translation>Abgelehnte Zeilen &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Recording ...</source>
+        <translation>Buchen ...</translation>
+    </message>
+    <message>
+        <source>Recording the transactions in %1 ...</source>
+        <translation>Die Umsätze werden in %1 gebucht ...</translation>
+    </message>
+    <message>
+        <source>Imported into %1: %2
+Skipped as already in the account: %3
+Refused or left out: %4
+
+Edit &gt; Undo takes the whole import back.</source>
+        <translation>Importiert in %1: %2
+Übersprungen, da bereits im Konto: %3
+Abgelehnt oder ausgelassen: %4
+
+Bearbeiten &gt; Rückgängig nimmt den gesamten Import zurück.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was imported; the book is as it was before.</source>
+        <translation>Der Import wurde abgebrochen. Es wurde nichts importiert; das Buch ist wie zuvor.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>
+The imported records could not be saved (%1), nothing was imported!</source>
+        <translation>
+Die importierten Buchungen konnten nicht gespeichert werden (%1), es wurde nichts importiert!</translation>
+    </message>
+    <message>
+        <source>Save refused rows</source>
+        <translation>Abgelehnte Zeilen speichern</translation>
+    </message>
+    <message>
+        <source>-refused.csv</source>
+        <translation>-abgelehnt.csv</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>
+The file %1 could not be written: %2</source>
+        <translation>
+Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The refused rows were saved to %1.</source>
+        <translation>Die abgelehnten Zeilen wurden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorker</name>
+    <message>
+        <source>the book could not be prepared for writing</source>
+        <translation>das Buch konnte nicht zum Schreiben vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>die Datei konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2072,12 +2897,6 @@ Damit werden alle Buchungen des Kontos [</translation>
     </message>
     <message>
         <source>
-Need to select account to import the data!</source>
-        <translation>
-Wählen Sie das Konto aus, in das die Daten importiert werden sollen!</translation>
-    </message>
-    <message>
-        <source>
 Open the book text file error!</source>
         <translation>
 Die Textdatei konnte nicht geöffnet werden!</translation>
@@ -2085,22 +2904,6 @@ Die Textdatei konnte nicht geöffnet werden!</translation>
     <message>
         <source>Importing data to complete ...</source>
         <translation>Import abgeschlossen ...</translation>
-    </message>
-    <message>
-        <source>Import Data</source>
-        <translation>Daten importieren</translation>
-    </message>
-    <message>
-        <source>
-Imported %1 lines, skipped %2 lines.</source>
-        <translation>
-%1 Zeilen importiert, %2 Zeilen übersprungen.</translation>
-    </message>
-    <message>
-        <source>
-The file debug.log names each skipped line.</source>
-        <translation>
-Jede übersprungene Zeile ist in der Datei debug.log vermerkt.</translation>
     </message>
     <message>
         <source>Importing data is empty</source>
@@ -2133,18 +2936,6 @@ Jede übersprungene Zeile ist in der Datei debug.log vermerkt.</translation>
     <message>
         <source>Importing data failed</source>
         <translation>Datenimport fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>
-The book could not be written at line %1 (%2), nothing was imported!</source>
-        <translation>
-Das Buch konnte bei Zeile %1 nicht geschrieben werden (%2), es wurde nichts importiert!</translation>
-    </message>
-    <message>
-        <source>
-The imported records could not be saved (%1), nothing was imported!</source>
-        <translation>
-Die importierten Buchungen konnten nicht gespeichert werden (%1), es wurde nichts importiert!</translation>
     </message>
     <message>
         <source>No owner</source>
@@ -2410,20 +3201,6 @@ Die Datei wurde unverändert gelassen; bitte öffnen Sie ein Buch oder legen Sie
     <message>
         <source>%1, in %2</source>
         <translation>%1, in %2</translation>
-    </message>
-    <message>
-        <source>
-Line %1 of the file is not UTF-8 text, nothing was imported!
-Save the file as UTF-8 text and import it again.</source>
-        <translation>
-Zeile %1 der Datei ist kein UTF-8-Text, es wurde nichts importiert!
-Speichern Sie die Datei als UTF-8-Text und importieren Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>
-... and %1 more.</source>
-        <translation>
-... und %1 weitere.</translation>
     </message>
     <message>
         <source>Your accounts are kept in several currencies (%1); their amounts are not added into one figure.</source>
@@ -2754,6 +3531,91 @@ Das Buch konnte nicht geändert werden; es ist unverändert.</translation>
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>&amp;Budget</source>
+        <translation>&amp;Budget</translation>
+    </message>
+    <message>
+        <source>Edit Budget...</source>
+        <translation>Budget bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Budget Report...</source>
+        <translation>Budgetbericht...</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>Accounts...</source>
+        <translation>Konten...</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>
+The book is open read-only: its budget cannot be changed.</source>
+        <translation>
+Das Buch ist schreibgeschützt geöffnet: Sein Budget kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Importing data refused:%1</source>
+        <translation>Datenimport abgelehnt:%1</translation>
+    </message>
+    <message>
+        <source>Schedules...</source>
+        <translation>Terminbuchungen...</translation>
+    </message>
+    <message>
+        <source>Due Schedules...</source>
+        <translation>Fällige Terminbuchungen...</translation>
+    </message>
+    <message>
+        <source>Add Record as Schedule...</source>
+        <translation>Buchung als Terminbuchung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Upcoming (next 30 days)</source>
+        <translation>Anstehend (nächste 30 Tage)</translation>
+    </message>
+    <message>
+        <source>Projected balances</source>
+        <translation>Voraussichtliche Salden</translation>
+    </message>
+    <message>
+        <source>
+Please choose the record to repeat in the ledger first.</source>
+        <translation>
+Bitte wählen Sie zuerst im Kontoblatt die zu wiederholende Buchung.</translation>
+    </message>
+    <message>
+        <source>Schedule %1 added</source>
+        <translation>Terminbuchung %1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The schedule %1 was not booked for %2: %3</source>
+        <translation>Die Terminbuchung %1 wurde für %2 nicht gebucht: %3</translation>
+    </message>
+    <message>
+        <source>Due Schedules</source>
+        <translation>Fällige Terminbuchungen</translation>
+    </message>
+    <message>
+        <source>
+No scheduled records are due.</source>
+        <translation>
+Es sind keine Terminbuchungen fällig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scheduled occurrence(s) booked or skipped</source>
+        <translation>
+            <numerusform>%n geplanter Termin gebucht oder übersprungen</numerusform>
+            <numerusform>%n geplante Termine gebucht oder übersprungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3177,8 +4039,8 @@ Das für diese Buchung Eingegebene verwerfen?</translation>
         <translation>Daten importieren</translation>
     </message>
     <message>
-        <source>Book text file (*.txt)</source>
-        <translation>Textdatei (*.txt)</translation>
+        <source>Bank and book files (*.csv *.txt *.ofx *.qfx *.qif);;All files (*)</source>
+        <translation>Bank- und Buchdateien (*.csv *.txt *.ofx *.qfx *.qif);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -3260,6 +4122,501 @@ Das für diese Buchung Eingegebene verwerfen?</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDue</name>
+    <message>
+        <source>Book Occurrence</source>
+        <translation>Termin buchen</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Betrag:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Bemerkung:</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buchen</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Due Schedules</source>
+        <translation>Fällige Terminbuchungen</translation>
+    </message>
+    <message>
+        <source>Change and Book...</source>
+        <translation>Ändern und buchen...</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Leaves the rest due; they are listed again next time.</source>
+        <translation>Lässt die übrigen fällig; sie werden beim nächsten Mal wieder aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Booked automatically:</source>
+        <translation>Automatisch gebucht:</translation>
+    </message>
+    <message>
+        <source>Due up to %1:</source>
+        <translation>Fällig bis %1:</translation>
+    </message>
+    <message>
+        <source>Nothing is due any more.</source>
+        <translation>Es ist nichts mehr fällig.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+The occurrence was not booked: %1</source>
+        <translation>
+Der Termin wurde nicht gebucht: %1</translation>
+    </message>
+    <message>
+        <source>
+The occurrence was not skipped: %1</source>
+        <translation>
+Der Termin wurde nicht übersprungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEdit</name>
+    <message>
+        <source>New Schedule</source>
+        <translation>Neue Terminbuchung</translation>
+    </message>
+    <message>
+        <source>Change Schedule</source>
+        <translation>Terminbuchung ändern</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Umbuchung</translation>
+    </message>
+    <message>
+        <source>Books:</source>
+        <translation>Bucht:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Transfer to:</source>
+        <translation>Umbuchung nach:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Betrag:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Bemerkung:</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Every N weeks</source>
+        <translation>Alle N Wochen</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <translation>Monatlich am letzten Tag</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source> weeks</source>
+        <translation> Wochen</translation>
+    </message>
+    <message>
+        <source>Follow month ends</source>
+        <translation>Am Monatsende bleiben</translation>
+    </message>
+    <message>
+        <source>A schedule on the last day of a month stays on the last day of every month.</source>
+        <translation>Eine Terminbuchung am letzten Tag eines Monats bleibt in jedem Monat am letzten Tag.</translation>
+    </message>
+    <message>
+        <source>Recurrence:</source>
+        <translation>Wiederholung:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>Erster Termin:</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>Kein Ende</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Anzahl der Termine</translation>
+    </message>
+    <message>
+        <source>Ends:</source>
+        <translation>Endet:</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>Book automatically</source>
+        <translation>Automatisch buchen</translation>
+    </message>
+    <message>
+        <source>When due:</source>
+        <translation>Bei Fälligkeit:</translation>
+    </message>
+    <message>
+        <source>Next date:</source>
+        <translation>Nächster Termin:</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+Please give the schedule a name.</source>
+        <translation>
+Bitte geben Sie der Terminbuchung einen Namen.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>
+The schedule was not saved: %1</source>
+        <translation>
+Die Terminbuchung wurde nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleList</name>
+    <message>
+        <source>Schedules</source>
+        <translation>Terminbuchungen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete schedule</source>
+        <translation>Terminbuchung löschen</translation>
+    </message>
+    <message>
+        <source>
+Delete the schedule &quot;%1&quot;? The records it booked stay.</source>
+        <translation>
+Die Terminbuchung „%1“ löschen? Die mit ihr gebuchten Buchungen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+The schedule was not deleted: %1</source>
+        <translation>
+Die Terminbuchung wurde nicht gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nächster Termin</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleOccurrenceModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Bemerkung</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleProjectionModel</name>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>The schedules table could not be made: %1</source>
+        <translation>Die Tabelle der Terminbuchungen konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The schedules could not be read: %1</source>
+        <translation>Die Terminbuchungen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The schedule needs a name.</source>
+        <translation>Die Terminbuchung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>There is no account named &quot;%1&quot;.</source>
+        <translation>Es gibt kein Konto namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than zero.</source>
+        <translation>Der Betrag muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The first date, the end date or the recurrence is not valid.</source>
+        <translation>Der erste Termin, das Enddatum oder die Wiederholung ist ungültig.</translation>
+    </message>
+    <message>
+        <source>A transfer needs two different accounts.</source>
+        <translation>Eine Umbuchung braucht zwei verschiedene Konten.</translation>
+    </message>
+    <message>
+        <source>A debit and credit account takes no transfers.</source>
+        <translation>Ein Soll-und-Haben-Konto nimmt keine Umbuchungen an.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; offers no such category.</source>
+        <translation>Das Konto „%1“ bietet keine solche Kategorie.</translation>
+    </message>
+    <message>
+        <source>New schedule %1</source>
+        <translation>Neue Terminbuchung %1</translation>
+    </message>
+    <message>
+        <source>Change schedule %1</source>
+        <translation>Terminbuchung %1 ändern</translation>
+    </message>
+    <message>
+        <source>The schedule %1 could not be saved: %2</source>
+        <translation>Die Terminbuchung %1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>There is no such schedule.</source>
+        <translation>Diese Terminbuchung gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Delete schedule %1</source>
+        <translation>Terminbuchung %1 löschen</translation>
+    </message>
+    <message>
+        <source>The transfer from %1 to %2 could not be written.</source>
+        <translation>Die Umbuchung von %1 nach %2 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The record in %1 could not be written.</source>
+        <translation>Die Buchung in %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The schedule %1 could not be moved on: %2</source>
+        <translation>Die Terminbuchung %1 konnte nicht auf den nächsten Termin gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Only the next occurrence of a schedule can be booked.</source>
+        <translation>Nur der nächste Termin einer Terminbuchung kann gebucht werden.</translation>
+    </message>
+    <message>
+        <source>The date or the amount is not valid.</source>
+        <translation>Das Datum oder der Betrag ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Scheduled transfer from %1 to %2</source>
+        <translation>Geplante Umbuchung von %1 nach %2</translation>
+    </message>
+    <message>
+        <source>Scheduled record in %1</source>
+        <translation>Geplante Buchung in %1</translation>
+    </message>
+    <message>
+        <source>Schedule %1 booked for %2</source>
+        <translation>Terminbuchung %1 für %2 gebucht</translation>
+    </message>
+    <message>
+        <source>Only the next occurrence of a schedule can be skipped.</source>
+        <translation>Nur der nächste Termin einer Terminbuchung kann übersprungen werden.</translation>
+    </message>
+    <message>
+        <source>Skip schedule %1</source>
+        <translation>Terminbuchung %1 überspringen</translation>
+    </message>
+    <message>
+        <source>The schedules of %1 could not follow its new name: %2</source>
+        <translation>Die Terminbuchungen von %1 konnten nicht an den neuen Namen angepasst werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>Once</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>Alle %1 Wochen</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <translation>Monatlich am letzten Tag</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <translation>Monatlich am %1.</translation>
+    </message>
+    <message>
+        <source>Quarterly on the last day</source>
+        <translation>Vierteljährlich am letzten Tag</translation>
+    </message>
+    <message>
+        <source>Quarterly on day %1</source>
+        <translation>Vierteljährlich am %1.</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <translation>, bis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n time(s)</source>
+        <translation>
+            <numerusform>, %n Mal</numerusform>
+            <numerusform>, %n Mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Book automatically</source>
+        <translation>Automatisch buchen</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>Erinnern</translation>
     </message>
 </context>
 <context>

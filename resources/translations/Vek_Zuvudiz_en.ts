@@ -181,6 +181,161 @@ The bank address is empty!</translation>
     </message>
 </context>
 <context>
+    <name>BankImport</name>
+    <message>
+        <source>no amount</source>
+        <translation>no amount</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; has more than two decimals</source>
+        <translation>%1 &quot;%2&quot; has more than two decimals</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is larger than the book holds exactly</source>
+        <translation>%1 &quot;%2&quot; is larger than the book holds exactly</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not an amount</source>
+        <translation>%1 &quot;%2&quot; is not an amount</translation>
+    </message>
+    <message>
+        <source>The file is neither a bank statement (CSV, OFX, QIF) nor the program&apos;s own text format.</source>
+        <translation>The file is neither a bank statement (CSV, OFX, QIF) nor the program&apos;s own text format.</translation>
+    </message>
+    <message>
+        <source>The book cannot be read: %1</source>
+        <translation>The book cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The book has no account &quot;%1&quot;.</source>
+        <translation>The book has no account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Records cannot be imported into the account &quot;%1&quot;.</source>
+        <translation>Records cannot be imported into the account &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; cannot be read: %2</source>
+        <translation>The account &quot;%1&quot; cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>no date</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>the amount is larger than the book holds exactly</source>
+        <translation>the amount is larger than the book holds exactly</translation>
+    </message>
+    <message>
+        <source>the book has no category for rows without one</source>
+        <translation>the book has no category for rows without one</translation>
+    </message>
+    <message>
+        <source>the book has no category &quot;%1&quot;</source>
+        <translation>the book has no category &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Import of %1 records</source>
+        <translation>Import of %1 records</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>The import was cancelled.</translation>
+    </message>
+    <message>
+        <source>not chosen</source>
+        <translation>not chosen</translation>
+    </message>
+    <message>
+        <source>the book could not be written</source>
+        <translation>the book could not be written</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Choose the columns of the date, the amount (or debit and credit) and the payee.</source>
+        <translation>Choose the columns of the date, the amount (or debit and credit) and the payee.</translation>
+    </message>
+    <message>
+        <source>The dates of the file are in none of the forms the import knows.</source>
+        <translation>The dates of the file are in none of the forms the import knows.</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; is not of the form %2</source>
+        <translation>the date &quot;%1&quot; is not of the form %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file holds no bank statement the import can read.</source>
+        <translation>The file holds no bank statement the import can read.</translation>
+    </message>
+    <message>
+        <source>The file holds no bank, cash or credit-card transactions.</source>
+        <translation>The file holds no bank, cash or credit-card transactions.</translation>
+    </message>
+    <message>
+        <source>the date &quot;%1&quot; cannot be read</source>
+        <translation>the date &quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Split amount</source>
+        <translation>Split amount</translation>
+    </message>
+    <message>
+        <source>the splits add up to %1, not to the total %2</source>
+        <translation>the splits add up to %1, not to the total %2</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8 text; the file is not imported</source>
+        <translation>Line %1 is not UTF-8 text; the file is not imported</translation>
+    </message>
+    <message>
+        <source>the line is empty</source>
+        <translation>the line is empty</translation>
+    </message>
+    <message>
+        <source>%1 fields instead of 48</source>
+        <translation>%1 fields instead of 48</translation>
+    </message>
+    <message>
+        <source>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</source>
+        <translation>Date &quot;%1&quot; is not a time stamp of the form yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Income</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Expense</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 &quot;%2&quot; is not a number</translation>
+    </message>
+</context>
+<context>
     <name>BookBackup</name>
     <message>
         <source>out of memory</source>
@@ -435,6 +590,177 @@ Nothing was changed in it. Restore the newest backup that passes the check (Yes)
     </message>
 </context>
 <context>
+    <name>BudgetDialog</name>
+    <message>
+        <source>Empty budget cells</source>
+        <translation>Empty budget cells</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Year:</translation>
+    </message>
+    <message>
+        <source>&amp;Same every month</source>
+        <translation>&amp;Same every month</translation>
+    </message>
+    <message>
+        <source>&amp;Copy last year&apos;s actuals</source>
+        <translation>&amp;Copy last year&apos;s actuals</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Type an amount into a cell; Tab moves right, Enter down, Delete empties a cell. Grey figures follow from others: a group&apos;s sum of its members, or a year&apos;s amount spread over its months. Every change is saved at once and can be undone.</source>
+        <translation>Type an amount into a cell; Tab moves right, Enter down, Delete empties a cell. Grey figures follow from others: a group&apos;s sum of its members, or a year&apos;s amount spread over its months. Every change is saved at once and can be undone.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1, year</source>
+        <translation>%1, year</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>
+The budget could not be saved: %1</source>
+        <translation>
+The budget could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Same every month</source>
+        <translation>Same every month</translation>
+    </message>
+    <message>
+        <source>
+Choose a category&apos;s month first.</source>
+        <translation>
+Choose a category&apos;s month first.</translation>
+    </message>
+    <message>
+        <source>
+The chosen cells hold no budget yet.</source>
+        <translation>
+The chosen cells hold no budget yet.</translation>
+    </message>
+    <message>
+        <source>Same budget every month</source>
+        <translation>Same budget every month</translation>
+    </message>
+    <message>
+        <source>Copy last year&apos;s actuals</source>
+        <translation>Copy last year&apos;s actuals</translation>
+    </message>
+    <message>
+        <source>
+There is no income or expense in %1 to copy.</source>
+        <translation>
+There is no income or expense in %1 to copy.</translation>
+    </message>
+    <message>
+        <source>
+Replace the budget of each category used in %1 with its actual figures?</source>
+        <translation>
+Replace the budget of each category used in %1 with its actual figures?</translation>
+    </message>
+    <message>
+        <source>Budget %1 from the actuals of %2</source>
+        <translation>Budget %1 from the actuals of %2</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetReport</name>
+    <message>
+        <source>Budgeted</source>
+        <translation>Budgeted</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation>Budget %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Total expense</source>
+        <translation>Total expense</translation>
+    </message>
+    <message>
+        <source>Total income</source>
+        <translation>Total income</translation>
+    </message>
+    <message>
+        <source>Accounts: %1</source>
+        <translation>Accounts: %1</translation>
+    </message>
+    <message>
+        <source>Left out (another currency): %1</source>
+        <translation>Left out (another currency): %1</translation>
+    </message>
+    <message>
+        <source>Marked red: spent more than budgeted.</source>
+        <translation>Marked red: spent more than budgeted.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+</context>
+<context>
+    <name>BudgetStore</name>
+    <message>
+        <source>the book could not be written</source>
+        <translation>the book could not be written</translation>
+    </message>
+    <message>
+        <source>the book could not be read</source>
+        <translation>the book could not be read</translation>
+    </message>
+    <message>
+        <source>the book holds an account named %1, so it can keep no budget</source>
+        <translation>the book holds an account named %1, so it can keep no budget</translation>
+    </message>
+    <message>
+        <source>Budget %1 of %2, %3</source>
+        <translation>Budget %1 of %2, %3</translation>
+    </message>
+    <message>
+        <source>Budget %1 for %2</source>
+        <translation>Budget %1 for %2</translation>
+    </message>
+    <message>
+        <source>Remove budget %1 for %2</source>
+        <translation>Remove budget %1 for %2</translation>
+    </message>
+</context>
+<context>
     <name>CategoryPicker</name>
     <message>
         <source>%1 (%2)</source>
@@ -532,6 +858,32 @@ Add income and expense records, then choose the year and press Statistics on the
     <message>
         <source>The chart could not be saved to %1.</source>
         <translation>The chart could not be saved to %1.</translation>
+    </message>
+    <message>
+        <source>Budget and actual expenses</source>
+        <translation>Budget and actual expenses</translation>
+    </message>
+    <message>
+        <source>No budget report shown yet.
+Choose Budget &gt; Budget Report.</source>
+        <translation>No budget report shown yet.
+Choose Budget &gt; Budget Report.</translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation>Projected</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Budget and actual expenses per month, %1</source>
+        <translation>Budget and actual expenses per month, %1</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1505,479 @@ Log: %3
     <message>
         <source>Match %1 of %2</source>
         <translation>Match %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewModel</name>
+    <message>
+        <source>Already in the account</source>
+        <translation>Already in the account</translation>
+    </message>
+    <message>
+        <source>Refused: %1</source>
+        <translation>Refused: %1</translation>
+    </message>
+    <message>
+        <source>This transaction is already in the account; tick it to import it again.</source>
+        <translation>This transaction is already in the account; tick it to import it again.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Payee / remark</source>
+        <translation>Payee / remark</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWizard</name>
+    <message>
+        <source>Import Data</source>
+        <translation>Import Data</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>Cancelling the import ...</source>
+        <translation>Cancelling the import ...</translation>
+    </message>
+    <message>
+        <source>File to import</source>
+        <translation>File to import</translation>
+    </message>
+    <message>
+        <source>A CSV file downloaded from your bank, an OFX or QFX statement, a QIF file, or a book text file. The kind of file is recognised from its content.</source>
+        <translation>A CSV file downloaded from your bank, an OFX or QFX statement, a QIF file, or a book text file. The kind of file is recognised from its content.</translation>
+    </message>
+    <message>
+        <source>&amp;File:</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>Choose the file to import.</source>
+        <translation>Choose the file to import.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not exist.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The file is none of the kinds the import reads: a CSV file, an OFX or QFX statement, a QIF file or a book text file.</source>
+        <translation>The file is none of the kinds the import reads: a CSV file, an OFX or QFX statement, a QIF file or a book text file.</translation>
+    </message>
+    <message>
+        <source>A book text file: one record per line, 48 fields separated by &quot;|&quot;.</source>
+        <translation>A book text file: one record per line, 48 fields separated by &quot;|&quot;.</translation>
+    </message>
+    <message>
+        <source>A CSV file: you choose which column holds what on the next pages.</source>
+        <translation>A CSV file: you choose which column holds what on the next pages.</translation>
+    </message>
+    <message>
+        <source>An OFX or QFX statement.</source>
+        <translation>An OFX or QFX statement.</translation>
+    </message>
+    <message>
+        <source>A QIF file.</source>
+        <translation>A QIF file.</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>The account the transactions of the file are recorded in.</source>
+        <translation>The account the transactions of the file are recorded in.</translation>
+    </message>
+    <message>
+        <source>&amp;Account:</source>
+        <translation>&amp;Account:</translation>
+    </message>
+    <message>
+        <source>Choose the account the transactions go to.</source>
+        <translation>Choose the account the transactions go to.</translation>
+    </message>
+    <message>
+        <source>How the file is written</source>
+        <translation>How the file is written</translation>
+    </message>
+    <message>
+        <source>These settings were guessed from the file; correct them if the columns or the letters do not look right.</source>
+        <translation>These settings were guessed from the file; correct them if the columns or the letters do not look right.</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Latin-1)</source>
+        <translation>Windows-1252 (Latin-1)</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Encoding:</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text throughout. Choose the encoding in which the names read right:</source>
+        <translation>The file is not UTF-8 text throughout. Choose the encoding in which the names read right:</translation>
+    </message>
+    <message>
+        <source>As UTF-8:</source>
+        <translation>As UTF-8:</translation>
+    </message>
+    <message>
+        <source>As Windows-1252:</source>
+        <translation>As Windows-1252:</translation>
+    </message>
+    <message>
+        <source>Comma ( , )</source>
+        <translation>Comma ( , )</translation>
+    </message>
+    <message>
+        <source>Semicolon ( ; )</source>
+        <translation>Semicolon ( ; )</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>The first row holds the &amp;names of the columns</source>
+        <translation>The first row holds the &amp;names of the columns</translation>
+    </message>
+    <message>
+        <source>&amp;Dates:</source>
+        <translation>&amp;Dates:</translation>
+    </message>
+    <message>
+        <source>The dates of the file read in more than one way. Choose the one your bank uses: is 03/04 the 3rd of April or the 4th of March?</source>
+        <translation>The dates of the file read in more than one way. Choose the one your bank uses: is 03/04 the 3rd of April or the 4th of March?</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.56</source>
+        <translation>Point: 1,234.56</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,56</source>
+        <translation>Comma: 1.234,56</translation>
+    </message>
+    <message>
+        <source>Decimal &amp;sign:</source>
+        <translation>Decimal &amp;sign:</translation>
+    </message>
+    <message>
+        <source>No form of date reads every date of the file; rows whose date cannot be read will be refused. Choose the form your bank uses.</source>
+        <translation>No form of date reads every date of the file; rows whose date cannot be read will be refused. Choose the form your bank uses.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Tell which column holds the date, the amount and the payee. The first rows of the file are shown below.</source>
+        <translation>Tell which column holds the date, the amount and the payee. The first rows of the file are shown below.</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date:</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>A&amp;mount:</translation>
+    </message>
+    <message>
+        <source>Money &amp;out (debit):</source>
+        <translation>Money &amp;out (debit):</translation>
+    </message>
+    <message>
+        <source>Money &amp;in (credit):</source>
+        <translation>Money &amp;in (credit):</translation>
+    </message>
+    <message>
+        <source>&amp;Payee / remark:</source>
+        <translation>&amp;Payee / remark:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;tegory:</source>
+        <translation>Ca&amp;tegory:</translation>
+    </message>
+    <message>
+        <source>M&amp;emo:</source>
+        <translation>M&amp;emo:</translation>
+    </message>
+    <message>
+        <source>One column with the amount (money out negative)</source>
+        <translation>One column with the amount (money out negative)</translation>
+    </message>
+    <message>
+        <source>Separate columns for money out and money in</source>
+        <translation>Separate columns for money out and money in</translation>
+    </message>
+    <message>
+        <source>&amp;Remember these columns for files from this bank, as:</source>
+        <translation>&amp;Remember these columns for files from this bank, as:</translation>
+    </message>
+    <message>
+        <source>Choose the column with the date.</source>
+        <translation>Choose the column with the date.</translation>
+    </message>
+    <message>
+        <source>Choose the column with the amount.</source>
+        <translation>Choose the column with the amount.</translation>
+    </message>
+    <message>
+        <source>Choose the columns with the money going out and coming in.</source>
+        <translation>Choose the columns with the money going out and coming in.</translation>
+    </message>
+    <message>
+        <source>Choose the column with the payee or remark.</source>
+        <translation>Choose the column with the payee or remark.</translation>
+    </message>
+    <message>
+        <source>Give the columns a name to remember them by (the bank&apos;s name, for instance).</source>
+        <translation>Give the columns a name to remember them by (the bank&apos;s name, for instance).</translation>
+    </message>
+    <message>
+        <source>The columns saved as &quot;%1&quot; were chosen for this file.</source>
+        <translation>The columns saved as &quot;%1&quot; were chosen for this file.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Stop reading</source>
+        <translation>&amp;Stop reading</translation>
+    </message>
+    <message>
+        <source>&amp;Read again</source>
+        <translation>&amp;Read again</translation>
+    </message>
+    <message>
+        <source>
+Line %1 of the file is not UTF-8 text, nothing was imported!
+Save the file as UTF-8 text and import it again.</source>
+        <translation>
+Line %1 of the file is not UTF-8 text, nothing was imported!
+Save the file as UTF-8 text and import it again.</translation>
+    </message>
+    <message>
+        <source>
+The file cannot be imported: %1</source>
+        <translation>
+The file cannot be imported: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file ... %p%</source>
+        <translation>Reading the file ... %p%</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>The file names categories. Those the book does not have are listed here: choose the book&apos;s category each one goes to, or create it.</source>
+        <translation>The file names categories. Those the book does not have are listed here: choose the book&apos;s category each one goes to, or create it.</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In the file</translation>
+    </message>
+    <message>
+        <source>In the book</source>
+        <translation>In the book</translation>
+    </message>
+    <message>
+        <source>Reading the file ...</source>
+        <translation>Reading the file ...</translation>
+    </message>
+    <message>
+        <source>The file cannot be imported: %1</source>
+        <translation>The file cannot be imported: %1</translation>
+    </message>
+    <message>
+        <source>Reading the file was stopped.</source>
+        <translation>Reading the file was stopped.</translation>
+    </message>
+    <message>
+        <source>Every category of the file is one of the book&apos;s categories.</source>
+        <translation>Every category of the file is one of the book&apos;s categories.</translation>
+    </message>
+    <message>
+        <source>Categories of the file that the book does not have: %1. Rows left without a category are refused.</source>
+        <translation>Categories of the file that the book does not have: %1. Rows left without a category are refused.</translation>
+    </message>
+    <message>
+        <source>(none: its rows are refused)</source>
+        <translation>(none: its rows are refused)</translation>
+    </message>
+    <message>
+        <source>Create &quot;%1&quot; as an income category</source>
+        <translation>Create &quot;%1&quot; as an income category</translation>
+    </message>
+    <message>
+        <source>Create &quot;%1&quot; as an expense category</source>
+        <translation>Create &quot;%1&quot; as an expense category</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>New category</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>
+The category &quot;%1&quot; could not be created.</source>
+        <translation>
+The category &quot;%1&quot; could not be created.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Every row as it will be recorded. Rows in red are refused, with the reason; rows already in the account are not ticked. Untick a row to leave it out (Space ticks and unticks).</source>
+        <translation>Every row as it will be recorded. Rows in red are refused, with the reason; rows already in the account are not ticked. Untick a row to leave it out (Space ticks and unticks).</translation>
+    </message>
+    <message>
+        <source>No row is ticked for import.</source>
+        <translation>No row is ticked for import.</translation>
+    </message>
+    <message>
+        <source>%1 rows: %2 ticked for import, %3 already in the account, %4 refused.</source>
+        <translation>%1 rows: %2 ticked for import, %3 already in the account, %4 refused.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Recording ... %p%</source>
+        <translation>Recording ... %p%</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Save refused rows...</source>
+        <translation>&amp;Save refused rows...</translation>
+    </message>
+    <message>
+        <source>Recording ...</source>
+        <translation>Recording ...</translation>
+    </message>
+    <message>
+        <source>Recording the transactions in %1 ...</source>
+        <translation>Recording the transactions in %1 ...</translation>
+    </message>
+    <message>
+        <source>Imported into %1: %2
+Skipped as already in the account: %3
+Refused or left out: %4
+
+Edit &gt; Undo takes the whole import back.</source>
+        <translation>Imported into %1: %2
+Skipped as already in the account: %3
+Refused or left out: %4
+
+Edit &gt; Undo takes the whole import back.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was imported; the book is as it was before.</source>
+        <translation>The import was cancelled. Nothing was imported; the book is as it was before.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nothing was imported: %1</translation>
+    </message>
+    <message>
+        <source>
+The imported records could not be saved (%1), nothing was imported!</source>
+        <translation>
+The imported records could not be saved (%1), nothing was imported!</translation>
+    </message>
+    <message>
+        <source>Save refused rows</source>
+        <translation>Save refused rows</translation>
+    </message>
+    <message>
+        <source>-refused.csv</source>
+        <translation>-refused.csv</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>
+The file %1 could not be written: %2</source>
+        <translation>
+The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The refused rows were saved to %1.</source>
+        <translation>The refused rows were saved to %1.</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Column %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportWorker</name>
+    <message>
+        <source>the book could not be prepared for writing</source>
+        <translation>the book could not be prepared for writing</translation>
+    </message>
+    <message>
+        <source>the file could not be opened</source>
+        <translation>the file could not be opened</translation>
     </message>
 </context>
 <context>
@@ -1880,12 +2705,6 @@ There is no cash account for this year yet; the program will create it now...</t
     </message>
     <message>
         <source>
-Need to select account to import the data!</source>
-        <translation>
-Please choose the account to import the data into!</translation>
-    </message>
-    <message>
-        <source>
 Open the book text file error!</source>
         <translation>
 The text file could not be opened!</translation>
@@ -1895,50 +2714,8 @@ The text file could not be opened!</translation>
         <translation>The import failed</translation>
     </message>
     <message>
-        <source>Import Data</source>
-        <translation>Import Data</translation>
-    </message>
-    <message>
-        <source>
-Line %1 of the file is not UTF-8 text, nothing was imported!
-Save the file as UTF-8 text and import it again.</source>
-        <translation>
-Line %1 of the file is not UTF-8 text; nothing was imported!
-Save the file as UTF-8 text and import it again.</translation>
-    </message>
-    <message>
-        <source>
-The book could not be written at line %1 (%2), nothing was imported!</source>
-        <translation>
-The book could not be written at line %1 (%2); nothing was imported!</translation>
-    </message>
-    <message>
         <source>Importing data to complete ...</source>
         <translation>Import completed ...</translation>
-    </message>
-    <message>
-        <source>
-The imported records could not be saved (%1), nothing was imported!</source>
-        <translation>
-The imported records could not be saved (%1); nothing was imported!</translation>
-    </message>
-    <message>
-        <source>
-Imported %1 lines, skipped %2 lines.</source>
-        <translation>
-Imported %1 lines, skipped %2 lines.</translation>
-    </message>
-    <message>
-        <source>
-... and %1 more.</source>
-        <translation>
-... and %1 more.</translation>
-    </message>
-    <message>
-        <source>
-The file debug.log names each skipped line.</source>
-        <translation>
-The file debug.log names each skipped line.</translation>
     </message>
     <message>
         <source>No owner</source>
@@ -2755,6 +3532,91 @@ The book could not be changed; it is as it was.</translation>
         <source>Value</source>
         <translation>Value</translation>
     </message>
+    <message>
+        <source>&amp;Budget</source>
+        <translation>&amp;Budget</translation>
+    </message>
+    <message>
+        <source>Edit Budget...</source>
+        <translation>Edit Budget...</translation>
+    </message>
+    <message>
+        <source>Budget Report...</source>
+        <translation>Budget Report...</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>Accounts...</source>
+        <translation>Accounts...</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>
+The book is open read-only: its budget cannot be changed.</source>
+        <translation>
+The book is open read-only: its budget cannot be changed.</translation>
+    </message>
+    <message>
+        <source>Importing data refused:%1</source>
+        <translation>Importing data refused:%1</translation>
+    </message>
+    <message>
+        <source>Schedules...</source>
+        <translation>Schedules...</translation>
+    </message>
+    <message>
+        <source>Due Schedules...</source>
+        <translation>Due Schedules...</translation>
+    </message>
+    <message>
+        <source>Add Record as Schedule...</source>
+        <translation>Add Record as Schedule...</translation>
+    </message>
+    <message>
+        <source>Upcoming (next 30 days)</source>
+        <translation>Upcoming (next 30 days)</translation>
+    </message>
+    <message>
+        <source>Projected balances</source>
+        <translation>Projected balances</translation>
+    </message>
+    <message>
+        <source>
+Please choose the record to repeat in the ledger first.</source>
+        <translation>
+Please choose the record to repeat in the ledger first.</translation>
+    </message>
+    <message>
+        <source>Schedule %1 added</source>
+        <translation>Schedule %1 added</translation>
+    </message>
+    <message>
+        <source>The schedule %1 was not booked for %2: %3</source>
+        <translation>The schedule %1 was not booked for %2: %3</translation>
+    </message>
+    <message>
+        <source>Due Schedules</source>
+        <translation>Due Schedules</translation>
+    </message>
+    <message>
+        <source>
+No scheduled records are due.</source>
+        <translation>
+No scheduled records are due.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scheduled occurrence(s) booked or skipped</source>
+        <translation>
+            <numerusform>%n scheduled occurrence booked or skipped</numerusform>
+            <numerusform>%n scheduled occurrences booked or skipped</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Money</name>
@@ -3177,8 +4039,8 @@ Discard what was typed for this record?</translation>
         <translation>Import Data</translation>
     </message>
     <message>
-        <source>Book text file (*.txt)</source>
-        <translation>Text file (*.txt)</translation>
+        <source>Bank and book files (*.csv *.txt *.ofx *.qfx *.qif);;All files (*)</source>
+        <translation>Bank and book files (*.csv *.txt *.ofx *.qfx *.qif);;All files (*)</translation>
     </message>
     <message>
         <source>insert into Vek_ItemOfInExp values(17,1,&apos;food&apos;,0,&apos;Food Category&apos;,&apos;0&apos;,0)</source>
@@ -3660,6 +4522,501 @@ Discard what was typed for this record?</translation>
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDue</name>
+    <message>
+        <source>Book Occurrence</source>
+        <translation>Book Occurrence</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Due Schedules</source>
+        <translation>Due Schedules</translation>
+    </message>
+    <message>
+        <source>Change and Book...</source>
+        <translation>Change and Book...</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Leaves the rest due; they are listed again next time.</source>
+        <translation>Leaves the rest due; they are listed again next time.</translation>
+    </message>
+    <message>
+        <source>Booked automatically:</source>
+        <translation>Booked automatically:</translation>
+    </message>
+    <message>
+        <source>Due up to %1:</source>
+        <translation>Due up to %1:</translation>
+    </message>
+    <message>
+        <source>Nothing is due any more.</source>
+        <translation>Nothing is due any more.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+The occurrence was not booked: %1</source>
+        <translation>
+The occurrence was not booked: %1</translation>
+    </message>
+    <message>
+        <source>
+The occurrence was not skipped: %1</source>
+        <translation>
+The occurrence was not skipped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEdit</name>
+    <message>
+        <source>New Schedule</source>
+        <translation>New Schedule</translation>
+    </message>
+    <message>
+        <source>Change Schedule</source>
+        <translation>Change Schedule</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Account:</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Books:</source>
+        <translation>Books:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Transfer to:</source>
+        <translation>Transfer to:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message>
+        <source>Remark:</source>
+        <translation>Remark:</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Every N weeks</source>
+        <translation>Every N weeks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <translation>Monthly on the last day</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Quarterly</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source> weeks</source>
+        <translation> weeks</translation>
+    </message>
+    <message>
+        <source>Follow month ends</source>
+        <translation>Follow month ends</translation>
+    </message>
+    <message>
+        <source>A schedule on the last day of a month stays on the last day of every month.</source>
+        <translation>A schedule on the last day of a month stays on the last day of every month.</translation>
+    </message>
+    <message>
+        <source>Recurrence:</source>
+        <translation>Recurrence:</translation>
+    </message>
+    <message>
+        <source>First date:</source>
+        <translation>First date:</translation>
+    </message>
+    <message>
+        <source>No end</source>
+        <translation>No end</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation>Number of times</translation>
+    </message>
+    <message>
+        <source>Ends:</source>
+        <translation>Ends:</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Remind me</translation>
+    </message>
+    <message>
+        <source>Book automatically</source>
+        <translation>Book automatically</translation>
+    </message>
+    <message>
+        <source>When due:</source>
+        <translation>When due:</translation>
+    </message>
+    <message>
+        <source>Next date:</source>
+        <translation>Next date:</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+Please give the schedule a name.</source>
+        <translation>
+Please give the schedule a name.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>
+The schedule was not saved: %1</source>
+        <translation>
+The schedule was not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleList</name>
+    <message>
+        <source>Schedules</source>
+        <translation>Schedules</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Change...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete schedule</source>
+        <translation>Delete schedule</translation>
+    </message>
+    <message>
+        <source>
+Delete the schedule &quot;%1&quot;? The records it booked stay.</source>
+        <translation>
+Delete the schedule &quot;%1&quot;? The records it booked stay.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>
+The schedule was not deleted: %1</source>
+        <translation>
+The schedule was not deleted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Recurrence</source>
+        <translation>Recurrence</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleOccurrenceModel</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remark</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleProjectionModel</name>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Now</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStore</name>
+    <message>
+        <source>The schedules table could not be made: %1</source>
+        <translation>The schedules table could not be made: %1</translation>
+    </message>
+    <message>
+        <source>The schedules could not be read: %1</source>
+        <translation>The schedules could not be read: %1</translation>
+    </message>
+    <message>
+        <source>The schedule needs a name.</source>
+        <translation>The schedule needs a name.</translation>
+    </message>
+    <message>
+        <source>There is no account named &quot;%1&quot;.</source>
+        <translation>There is no account named &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than zero.</source>
+        <translation>The amount must be more than zero.</translation>
+    </message>
+    <message>
+        <source>The first date, the end date or the recurrence is not valid.</source>
+        <translation>The first date, the end date or the recurrence is not valid.</translation>
+    </message>
+    <message>
+        <source>A transfer needs two different accounts.</source>
+        <translation>A transfer needs two different accounts.</translation>
+    </message>
+    <message>
+        <source>A debit and credit account takes no transfers.</source>
+        <translation>A debit and credit account takes no transfers.</translation>
+    </message>
+    <message>
+        <source>The account &quot;%1&quot; offers no such category.</source>
+        <translation>The account &quot;%1&quot; offers no such category.</translation>
+    </message>
+    <message>
+        <source>New schedule %1</source>
+        <translation>New schedule %1</translation>
+    </message>
+    <message>
+        <source>Change schedule %1</source>
+        <translation>Change schedule %1</translation>
+    </message>
+    <message>
+        <source>The schedule %1 could not be saved: %2</source>
+        <translation>The schedule %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>There is no such schedule.</source>
+        <translation>There is no such schedule.</translation>
+    </message>
+    <message>
+        <source>Delete schedule %1</source>
+        <translation>Delete schedule %1</translation>
+    </message>
+    <message>
+        <source>The transfer from %1 to %2 could not be written.</source>
+        <translation>The transfer from %1 to %2 could not be written.</translation>
+    </message>
+    <message>
+        <source>The record in %1 could not be written.</source>
+        <translation>The record in %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>The schedule %1 could not be moved on: %2</source>
+        <translation>The schedule %1 could not be moved on: %2</translation>
+    </message>
+    <message>
+        <source>Only the next occurrence of a schedule can be booked.</source>
+        <translation>Only the next occurrence of a schedule can be booked.</translation>
+    </message>
+    <message>
+        <source>The date or the amount is not valid.</source>
+        <translation>The date or the amount is not valid.</translation>
+    </message>
+    <message>
+        <source>Scheduled transfer from %1 to %2</source>
+        <translation>Scheduled transfer from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Scheduled record in %1</source>
+        <translation>Scheduled record in %1</translation>
+    </message>
+    <message>
+        <source>Schedule %1 booked for %2</source>
+        <translation>Schedule %1 booked for %2</translation>
+    </message>
+    <message>
+        <source>Only the next occurrence of a schedule can be skipped.</source>
+        <translation>Only the next occurrence of a schedule can be skipped.</translation>
+    </message>
+    <message>
+        <source>Skip schedule %1</source>
+        <translation>Skip schedule %1</translation>
+    </message>
+    <message>
+        <source>The schedules of %1 could not follow its new name: %2</source>
+        <translation>The schedules of %1 could not follow its new name: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleTexts</name>
+    <message>
+        <source>Once</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks</source>
+        <translation>Every %1 weeks</translation>
+    </message>
+    <message>
+        <source>Monthly on the last day</source>
+        <translation>Monthly on the last day</translation>
+    </message>
+    <message>
+        <source>Monthly on day %1</source>
+        <translation>Monthly on day %1</translation>
+    </message>
+    <message>
+        <source>Quarterly on the last day</source>
+        <translation>Quarterly on the last day</translation>
+    </message>
+    <message>
+        <source>Quarterly on day %1</source>
+        <translation>Quarterly on day %1</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Yearly</translation>
+    </message>
+    <message>
+        <source>, until %1</source>
+        <translation>, until %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n time(s)</source>
+        <translation>
+            <numerusform>, %n time</numerusform>
+            <numerusform>, %n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Book automatically</source>
+        <translation>Book automatically</translation>
+    </message>
+    <message>
+        <source>Remind</source>
+        <translation>Remind</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,9 @@ EN = {
     ('MainWindow', 'The record of %1 was not changed; %n new record(s) added'):
         ['The record of %1 was not changed; %n new record added',
          'The record of %1 was not changed; %n new records added'],
+    ('MainWindow', '%n scheduled occurrence(s) booked or skipped'):
+        ['%n scheduled occurrence booked or skipped', '%n scheduled occurrences booked or skipped'],
+    ('ScheduleTexts', ', %n time(s)'): [', %n time', ', %n times'],
     ('MainWindow', 'No choice need to modify transaction records'): 'No record is selected to modify',
     ('MainWindow', 'No choice need to modify transaction records...'): 'No record is selected to modify...',
     ('MainWindow', '\nThis will delete all records associated with the transaction records, as well as subsidiary information to confirm to continue?'):
