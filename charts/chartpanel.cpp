@@ -43,6 +43,26 @@ bool allZero(const QList<qint64> &values)
     return true;
 }
 
+// Adds the series to the chart over the periods along the bottom and a value
+// axis from low to high (rounded to nice numbers) on the left.
+void addPeriodAxes(QChart *chart, const QList<QAbstractSeries *> &series, const QStringList &periods, double low,
+                   double high)
+{
+    auto *axisX = new QBarCategoryAxis(chart);
+    axisX->append(periods);
+    auto *axisY = new QValueAxis(chart);
+    axisY->setRange(low, high > low ? high : low + 1);
+    axisY->applyNiceNumbers();
+    axisY->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QAbstractSeries *one : series) {
+        chart->addSeries(one);
+        one->attachAxis(axisX);
+        one->attachAxis(axisY);
+    }
+}
+
 } // namespace
 
 ChartPanel::ChartPanel(QWidget *parent)
@@ -257,20 +277,7 @@ QChart *ChartPanel::buildMonths()
         else
             QToolTip::hideText();
     });
-    chart->addSeries(series);
-    chart->addSeries(net);
-    auto *axisX = new QBarCategoryAxis(chart);
-    axisX->append(periods);
-    auto *axisY = new QValueAxis(chart);
-    axisY->setRange(low, high > low ? high : low + 1);
-    axisY->applyNiceNumbers();
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    net->attachAxis(axisX);
-    net->attachAxis(axisY);
+    addPeriodAxes(chart, {series, net}, periods, low, high);
     chart->setTitle(tr("Income and expenses per month, %1").arg(chartData.year));
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
@@ -384,17 +391,7 @@ QChart *ChartPanel::buildBudget()
                 QToolTip::hideText();
         });
     }
-    chart->addSeries(series);
-    auto *axisX = new QBarCategoryAxis(chart);
-    axisX->append(periods);
-    auto *axisY = new QValueAxis(chart);
-    axisY->setRange(low, high > low ? high : low + 1);
-    axisY->applyNiceNumbers();
-    axisY->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
+    addPeriodAxes(chart, {series}, periods, low, high);
     chart->setTitle(tr("Budget and actual expenses per month, %1").arg(bars.year));
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;

@@ -139,17 +139,9 @@ BudgetReportData BudgetReport::compute(const QStringList &accounts, int year)
     BudgetReportData data;
     data.year = year;
 
-    QHash<QString, int> types;
-    QHash<QString, QString> currencies;
-    {
-        const QStringList names = store.accnamelist();
-        const QStringList typeIds = store.accnametypeidlist();
-        const QStringList codes = store.acccurrencycodelist();
-        for (int i = 1; i < qMin(names.size(), typeIds.size()); ++i) {
-            types.insert(names.at(i), Database::intOf(typeIds.at(i)));
-            currencies.insert(names.at(i), codes.value(i));
-        }
-    }
+    const AccountKinds kinds = AccountKinds::read(store);
+    const QHash<QString, int> &types = kinds.types;
+    const QHash<QString, QString> &currencies = kinds.currencies;
     // Amounts of different currencies are never added: the first account's
     // currency is the report's.
     for (const QString &account : accounts) {

@@ -20,6 +20,19 @@ QString yearText(int year)
 
 } // namespace
 
+AccountKinds AccountKinds::read(Database &store)
+{
+    AccountKinds kinds;
+    const QStringList names = store.accnamelist();
+    const QStringList typeIds = store.accnametypeidlist();
+    const QStringList codes = store.acccurrencycodelist();
+    for (int i = 1; i < qMin(names.size(), typeIds.size()); ++i) {
+        kinds.types.insert(names.at(i), Database::intOf(typeIds.at(i)));
+        kinds.currencies.insert(names.at(i), codes.value(i));
+    }
+    return kinds;
+}
+
 StatisticsReport::StatisticsReport(Database &store, Logfile *log)
     : store(store), log(log)
 {
@@ -92,19 +105,11 @@ ReportTable StatisticsReport::compute(const QStringList &accounts, int year, Rep
 
     const QStringList categories = store.itemofinexplist(0);
 
-    // The type and currency of every account of the book, for the record's
-    // own account and for its partner.
-    QHash<QString, int> types;
-    QHash<QString, QString> currencies;
-    {
-        const QStringList names = store.accnamelist();
-        const QStringList typeIds = store.accnametypeidlist();
-        const QStringList codes = store.acccurrencycodelist();
-        for (int i = 1; i < qMin(names.size(), typeIds.size()); ++i) {
-            types.insert(names.at(i), Database::intOf(typeIds.at(i)));
-            currencies.insert(names.at(i), codes.value(i));
-        }
-    }
+    // The type and currency of every account, for the record's own account
+    // and for its partner.
+    const AccountKinds kinds = AccountKinds::read(store);
+    const QHash<QString, int> &types = kinds.types;
+    const QHash<QString, QString> &currencies = kinds.currencies;
     // Amounts of different currencies are never added: the chosen accounts
     // of each currency get a table of their own, in the order the currencies
     // first appear. Names that are no account go with the first.

@@ -2,12 +2,20 @@
 #define STATISTICSREPORT_H
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
 
 #include "reports/reportdata.h"
 
 class Database;
 class Logfile;
+
+// The type and currency of every account of the book, by name.
+struct AccountKinds {
+    QHash<QString, int> types;
+    QHash<QString, QString> currencies;
+    static AccountKinds read(Database &store);
+};
 
 // Income and expense of chosen accounts per top-level category and per
 // month, quarter or year of one calendar year.
