@@ -49,6 +49,15 @@ TestBook::~TestBook()
     AppPaths::setBaseDir(QString());
 }
 
+QString TestBook::writeFile(const QString &name, const QByteArray &content) const
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return QString();
+    return path;
+}
+
 QString TestBook::logText() const
 {
     QFile file(dir.filePath(QStringLiteral("debug.log")));

@@ -31,6 +31,9 @@ public:
     QString path() const { return dir.path(); }
     QString bookFile() const { return dir.filePath(QStringLiteral("book.cpd")); }
     QString logText() const;
+    // Writes a file of that name into the test's folder; answers its path
+    // (empty when it cannot be written).
+    QString writeFile(const QString &name, const QByteArray &content) const;
     // Writes etc/Vek_assistant.conf naming this test's book, so that a
     // MainWindow built afterwards opens it without running the wizard.
     void writeConfig() const;

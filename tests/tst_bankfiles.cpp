@@ -57,7 +57,6 @@ private slots:
     void savedMappings();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &content);
     TestBook *book = nullptr;
 };
 
@@ -70,16 +69,6 @@ void TestBankFiles::cleanup()
 {
     delete book;
     book = nullptr;
-}
-
-QString TestBankFiles::writeFile(const QString &name, const QByteArray &content)
-{
-    const QString path = book->path() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(content);
-    return path;
 }
 
 void TestBankFiles::recognise_data()
@@ -106,7 +95,7 @@ void TestBankFiles::recognise()
 {
     QFETCH(QByteArray, content);
     QFETCH(ImportFormat, format);
-    QCOMPARE(BankFiles::recognise(writeFile(QStringLiteral("file.qif"), content)), format);
+    QCOMPARE(BankFiles::recognise(book->writeFile(QStringLiteral("file.qif"), content)), format);
 }
 
 void TestBankFiles::csvReader_data()
@@ -293,7 +282,7 @@ void TestBankFiles::csvWholeFileRefused()
                                              "3 2026-04-03 -2590 Bookshop||||"}));
 
     // Rows that cannot be read carry their reasons.
-    const QString path = writeFile(QStringLiteral("bad.csv"), "Date,Payee,Amount\n2026-05-01,A,x\n,B,1\n"
+    const QString path = book->writeFile(QStringLiteral("bad.csv"), "Date,Payee,Amount\n2026-05-01,A,x\n,B,1\n"
                                                              "2026-13-01,C,1\n2026-05-02,D,1.999\n");
     layout = BankFiles::sniffCsv(path);
     layout.dateFormat = QStringLiteral("yyyy-MM-dd");
@@ -361,7 +350,7 @@ void TestBankFiles::statementRefused()
 {
     QFETCH(QByteArray, content);
     QFETCH(ImportFormat, format);
-    auto source = BankFiles::open(writeFile(QStringLiteral("file"), content), format);
+    auto source = BankFiles::open(book->writeFile(QStringLiteral("file"), content), format);
     ImportRow row;
     while (source->next(row)) {
     }

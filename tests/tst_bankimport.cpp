@@ -98,7 +98,6 @@ private slots:
     void workerThreadWithItsOwnConnection();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &content);
     TestBook *book = nullptr;
 };
 
@@ -115,19 +114,9 @@ void TestBankImport::cleanup()
     book = nullptr;
 }
 
-QString TestBankImport::writeFile(const QString &name, const QByteArray &content)
-{
-    const QString path = book->path() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write(content);
-    return path;
-}
-
 void TestBankImport::textRowsStoredAndNotTwice()
 {
-    const QString path = writeFile(
+    const QString path = book->writeFile(
         QStringLiteral("rows.txt"),
         (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "coffee") + "\n"
          + textLine("2026-03-01 09:00:00", "food", "0", "4.5", "coffee") + "\n"
@@ -163,7 +152,7 @@ void TestBankImport::textRowsStoredAndNotTwice()
 
 void TestBankImport::textRowsRefusedWithReasons()
 {
-    const QString path = writeFile(
+    const QString path = book->writeFile(
         QStringLiteral("bad.txt"),
         (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "fine") + "\n" + "a|b|c\n"
          + textLine("2026-03-01 08:15:00", "no such thing", "0", "1", "x") + "\n"
@@ -198,7 +187,7 @@ void TestBankImport::cancelLeavesTheBookUnchanged()
     for (int i = 0; i < 600; ++i)
         text += textLine(QStringLiteral("2026-03-01 08:15:%1").arg(i % 60, 2, 10, QLatin1Char('0')), "food", "0",
                          QString::number(i + 1), "row") + "\n";
-    const QString path = writeFile(QStringLiteral("many.txt"), text.toUtf8());
+    const QString path = book->writeFile(QStringLiteral("many.txt"), text.toUtf8());
     const QStringList before = dump();
     BankImport import(QString(), QStringLiteral("Wallet"));
     auto source = BankFiles::open(path, ImportFormat::Text);
@@ -218,7 +207,7 @@ void TestBankImport::cancelLeavesTheBookUnchanged()
 
 void TestBankImport::oneUndoTakesTheImportBack()
 {
-    const QString path = writeFile(QStringLiteral("rows.txt"),
+    const QString path = book->writeFile(QStringLiteral("rows.txt"),
                                    (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "coffee") + "\n"
                                     + textLine("2026-03-02 12:00:00", "wages", "1200.10", "0", "March") + "\n")
                                        .toUtf8());
@@ -237,7 +226,7 @@ void TestBankImport::oneUndoTakesTheImportBack()
 void TestBankImport::unknownAccount()
 {
     const QString path =
-        writeFile(QStringLiteral("rows.txt"), (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "x") + "\n").toUtf8());
+        book->writeFile(QStringLiteral("rows.txt"), (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "x") + "\n").toUtf8());
     Run run = importFile(path, QStringLiteral("Nowhere"));
     QVERIFY(!run.outcome.saved);
     QCOMPARE(run.outcome.reason, QStringLiteral("The book has no account \"Nowhere\"."));
@@ -246,7 +235,7 @@ void TestBankImport::unknownAccount()
 
 void TestBankImport::workerThreadWithItsOwnConnection()
 {
-    const QString path = writeFile(QStringLiteral("rows.txt"),
+    const QString path = book->writeFile(QStringLiteral("rows.txt"),
                                    (textLine("2026-03-01 08:15:00", "food", "0", "4.5", "coffee") + "\n"
                                     + textLine("2026-03-02 12:00:00", "wages", "1200.10", "0", "March") + "\n")
                                        .toUtf8());
@@ -359,7 +348,7 @@ void TestBankImport::equalRowsCountedNotMerged()
 {
     // One coffee is in the account already: of two equal ones in the file,
     // the second is new.
-    const QString path = writeFile(QStringLiteral("coffee.csv"), "Date,Payee,Amount\n2026-05-01,Coffee,-3.00\n"
+    const QString path = book->writeFile(QStringLiteral("coffee.csv"), "Date,Payee,Amount\n2026-05-01,Coffee,-3.00\n"
                                                                 "2026-05-01,Coffee,-3.00\n");
     QStringList coffee = QStringList{"2026-05-01 00:00:00", "93", "0", "3"} + QStringList(44, QString());
     coffee[20] = QStringLiteral("Coffee");

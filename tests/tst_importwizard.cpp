@@ -77,7 +77,6 @@ private slots:
     void cancelWhileStoringLeavesTheBookAsItWas();
 
 private:
-    QString writeFile(const QString &name, const QByteArray &content);
     // A CSV file of rows lines with plainly named columns.
     QString largeFile(int rows);
     TestBook *book = nullptr;
@@ -97,16 +96,6 @@ void TestImportWizard::cleanup()
     book = nullptr;
 }
 
-QString TestImportWizard::writeFile(const QString &name, const QByteArray &content)
-{
-    const QString path = book->path() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(content);
-    return path;
-}
-
 QString TestImportWizard::largeFile(int rows)
 {
     QByteArray content("Date,Payee,Amount\n");
@@ -118,7 +107,7 @@ QString TestImportWizard::largeFile(int rows)
                        .arg(i % 500 + 1)
                        .arg(i % 100, 2, 10, QLatin1Char('0'))
                        .toUtf8();
-    return writeFile(QStringLiteral("large.csv"), content);
+    return book->writeFile(QStringLiteral("large.csv"), content);
 }
 
 // A German bank's file with its own column names: semicolons, decimal
@@ -127,7 +116,7 @@ QString TestImportWizard::largeFile(int rows)
 // same file finds the columns remembered and every row already there.
 void TestImportWizard::csvWithOwnColumnsEndToEnd()
 {
-    const QString path = writeFile(QStringLiteral("giro.csv"),
+    const QString path = book->writeFile(QStringLiteral("giro.csv"),
                                    "When;Who;How much;Kind;Note\n"
                                    "31.03.2024;Bakery Miller;-12,50;food;bread and rolls\n"
                                    "01.04.2024;Employer Ltd;2.500,00;wages;March\n"
@@ -241,7 +230,7 @@ void TestImportWizard::previewMarksRefusedAndDuplicates()
     QVERIFY(addRow("Giro", {"ID", "ExchangeDate", "ItemOfInExp", "Income", "Expense", "Description"},
                    {0, "2024-05-01 00:00:00", 17, 0, 800, "Rent"}));
     // Rows without a category go to "other income" (107) or "other expenditure".
-    const QString path = writeFile(QStringLiteral("may.csv"),
+    const QString path = book->writeFile(QStringLiteral("may.csv"),
                                    "Date,Payee,Amount\n"
                                    "2024-05-01,Rent,-800.00\n"
                                    "2024-05-02,Coffee,-2.50\n"
