@@ -142,7 +142,8 @@ int main(int argc, char **argv)
             step.commit();
         }
         model.recordsAdded();
-        store.accountbalance(account);
+        // The account tree and the header show the stored balance.
+        store.storedbalance(account);
         show(view, model.rowOfRecord(store.acclastid(account)));
         add << timer.nsecsElapsed() / 1e9;
         addCpu << BenchBook::cpuSeconds() - cpu;

@@ -147,6 +147,10 @@ public:
     // every display shows; summed from the rows when none is kept or the
     // account is a debit-and-credit one.
     double storedbalance(const QString &name);
+    // readbalance(name, 0) taken from the stored balance where that holds
+    // the same figure (every account but a debit-and-credit one), so a
+    // report over many accounts reads no account's rows.
+    double keptrowbalance(const QString &name);
 
     // --- Categories ---------------------------------------------------------
     bool iteminc(const QString &name, const QString &description);
