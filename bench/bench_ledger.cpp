@@ -142,8 +142,7 @@ int main(int argc, char **argv)
             step.commit();
         }
         model.recordsAdded();
-        // The account tree and the header show the stored balance.
-        store.storedbalance(account);
+        store.accountbalance(account);
         show(view, model.rowOfRecord(store.acclastid(account)));
         add << timer.nsecsElapsed() / 1e9;
         addCpu << BenchBook::cpuSeconds() - cpu;

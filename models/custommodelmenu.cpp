@@ -104,7 +104,7 @@ void custommodelmenu::refreshBalances()
             // An account without a group, or a group that lost its accounts.
             const bool account = codes.contains(node->text());
             show(node, nodeBalance,
-                 account ? MoneyFormat::text(Money::toCents(dataBase->storedbalance(node->text()))) : QString());
+                 account ? MoneyFormat::text(Money::toCents(dataBase->accountbalance(node->text()))) : QString());
             continue;
         }
         QMap<QString, qint64> sums;
@@ -113,7 +113,7 @@ void custommodelmenu::refreshBalances()
             QStandardItem *childBalance = node->child(i, 1);
             if (!child || !childBalance)
                 continue;
-            const qint64 cents = Money::toCents(dataBase->storedbalance(child->text()));
+            const qint64 cents = Money::toCents(dataBase->accountbalance(child->text()));
             sums[codes.value(child->text())] += cents;
             show(child, childBalance, MoneyFormat::text(cents));
         }

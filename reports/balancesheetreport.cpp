@@ -85,7 +85,7 @@ ReportTable BalanceSheetReport::compute(const ReportProgress &progress)
     table.rows << heading(ReportRow::Assets, tr("Assets"), table.columnLabels);
     for (int i = 0; i < count; ++i)
         if (isAsset(types.at(i)))
-            item(ReportRow::Assets, i, Money::toCents(store.keptrowbalance(names.at(i))), assets);
+            item(ReportRow::Assets, i, Money::toCents(store.readbalance(names.at(i), 0)), assets);
 
     table.rows << heading(ReportRow::Liabilities, tr("Liabilities"), {tr("Amount"), tr("Total")});
     for (int i = 0; i < count; ++i)

@@ -46,7 +46,7 @@ qint64 RatioReport::bookTotal(bool debts, const ReportProgress &progress, QStrin
                 total += Money::toCents(store.accountdebt(names.at(i), type.toInt()));
                 counted(i);
             } else if (!debts && !payable) {
-                total += Money::toCents(store.keptrowbalance(names.at(i)));
+                total += Money::toCents(store.readbalance(names.at(i), 0));
                 counted(i);
             }
         }

@@ -212,16 +212,6 @@ bool Database::settlebalance(const BalanceShift &shift)
     return true;
 }
 
-double Database::storedbalance(const QString &name)
-{
-    qint64 kept = 0;
-    bool found = false;
-    int type = -1;
-    if (keptCents(name, &kept, &found, &type) && type != 4)
-        return Money::fromCents(kept);
-    return accountbalance(name);
-}
-
 bool Database::accbalances(const QString &name, double balance)
 {
     QSqlQuery query(book());
@@ -240,27 +230,10 @@ bool Database::accbalances(const QString &name, double balance)
     return true;
 }
 
-double Database::keptrowbalance(const QString &name)
-{
-    qint64 kept = 0;
-    bool found = false;
-    int type = -1;
-    if (!keptCents(name, &kept, &found, &type) || type == 4)
-        return readbalance(name, 0);
-    if (type == 3) {
-        // A credit card keeps its limit plus the sum of its rows.
-        QSqlQuery query(book());
-        if (!exec(query, QStringLiteral("SELECT InitAcc FROM Vek_AccProp WHERE AccName = ?"), {name}) || !query.next())
-            return readbalance(name, 0);
-        kept -= Money::toCents(query.value(0).toDouble());
-    }
-    return Money::fromCents(kept);
-}
-
 double Database::accountdebt(const QString &name, int type)
 {
     if (type == 3) {
-        const double balance = keptrowbalance(name);
+        const double balance = readbalance(name, 0);
         return balance == 0 ? 0 : -balance;
     }
     if (type == 4)

@@ -143,14 +143,6 @@ public:
     };
     BalanceShift balanceShift(const QString &name, const QList<int> &ids);
     bool settlebalance(const BalanceShift &shift);
-    // The balance the store keeps for the account (AccBalances), the figure
-    // every display shows; summed from the rows when none is kept or the
-    // account is a debit-and-credit one.
-    double storedbalance(const QString &name);
-    // readbalance(name, 0) taken from the stored balance where that holds
-    // the same figure (every account but a debit-and-credit one), so a
-    // report over many accounts reads no account's rows.
-    double keptrowbalance(const QString &name);
 
     // --- Categories ---------------------------------------------------------
     bool iteminc(const QString &name, const QString &description);

@@ -319,10 +319,8 @@ void TestStoreBalances::unknownBalanceIsSummed()
     QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord("2026-01-01 00:00:00", 0, "300", "0", "Card", -1)));
     QSqlQuery query;
     SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccBalances = NULL"));
-    QCOMPARE(store.storedbalance(QStringLiteral("Card")), 300.0);
     QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord("2026-01-02 00:00:00", 3, "0", "0.5", "Card", -1)));
     QCOMPARE(figures(QStringLiteral("Card"), 2), same(QStringLiteral("299.5")));
-    QCOMPARE(store.storedbalance(QStringLiteral("Card")), 299.5);
 }
 
 void TestStoreBalances::creditCardAvailable_data()
