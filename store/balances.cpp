@@ -120,6 +120,98 @@ bool Database::refreshbalance(const QString &name)
     return !found || accbalances(name, balance);
 }
 
+bool Database::rowsCents(const QString &name, int type, const QList<int> &ids, qint64 *cents)
+{
+    *cents = 0;
+    if (ids.isEmpty())
+        return true;
+    QString share;
+    switch (type) {
+    case 0:
+    case 1:
+    case 5:
+        share = QStringLiteral("ROUND(Income*100)-ROUND(Expense*100)");
+        break;
+    case 2:
+    case 3:
+        share = QStringLiteral("ROUND(Income*100)-ROUND(Expense*100)-ROUND(Fee*100)");
+        break;
+    default:
+        return false;
+    }
+    QStringList marks;
+    QVariantList values;
+    for (int id : ids) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    QSqlQuery query(book());
+    if (!exec(query,
+              QStringLiteral("SELECT sum(%1) FROM %2 WHERE ID IN (%3) AND ExchangeDate IS NOT NULL")
+                  .arg(share, quoteName(name), marks.join(QLatin1Char(','))),
+              values)) {
+        log.debug(tr("account:%1 error:%2").arg(name, query.lastError().text()));
+        return false;
+    }
+    *cents = query.next() && !query.value(0).isNull() ? qint64(std::llround(query.value(0).toDouble())) : 0;
+    return true;
+}
+
+bool Database::keptCents(const QString &name, qint64 *cents, bool *found, int *type)
+{
+    *found = false;
+    QSqlQuery query(book());
+    if (!exec(query, QStringLiteral("SELECT AccBalances, accTypeID FROM Vek_AccProp WHERE AccName = ?"), {name})
+        || !query.next())
+        return false;
+    *found = true;
+    if (type)
+        *type = query.value(1).toInt();
+    const QVariant kept = query.value(0);
+    bool number = false;
+    const double value = kept.toDouble(&number);
+    if (kept.isNull() || !number || !std::isfinite(value) || std::fabs(value) >= 9.0e13)
+        return false;
+    *cents = Money::toCents(value);
+    return true;
+}
+
+Database::BalanceShift Database::balanceShift(const QString &name, const QList<int> &ids)
+{
+    BalanceShift shift;
+    shift.name = name;
+    shift.ids = ids;
+    qint64 kept = 0;
+    bool found = false;
+    int type = -1;
+    shift.whole = !keptCents(name, &kept, &found, &type) || !rowsCents(name, type, ids, &shift.before);
+    return shift;
+}
+
+bool Database::settlebalance(const BalanceShift &shift)
+{
+    qint64 kept = 0;
+    bool found = false;
+    int type = -1;
+    const bool known = keptCents(shift.name, &kept, &found, &type);
+    if (!found && !known)
+        return refreshbalance(shift.name);
+    qint64 after = 0;
+    if (shift.whole || !known || !rowsCents(shift.name, type, shift.ids, &after))
+        return refreshbalance(shift.name);
+    const qint64 cents = kept + after - shift.before;
+    // Beyond what a double holds to the cent the sum is taken again.
+    if (std::llabs(cents) >= Q_INT64_C(9000000000000000))
+        return refreshbalance(shift.name);
+    QSqlQuery query(book());
+    if (!exec(query, QStringLiteral("update Vek_AccProp set AccBalances =?,LastExchangeDate = ?  where AccName = ?"),
+              {Money::centsText(cents), Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), shift.name})) {
+        logError(tr("account properties  update command failedd:%1"), query);
+        return false;
+    }
+    return true;
+}
+
 bool Database::accbalances(const QString &name, double balance)
 {
     QSqlQuery query(book());

@@ -129,6 +129,20 @@ public:
     // Stores accountbalance in the account's property row; true when there
     // is no such row. Every record write of the store calls it.
     bool refreshbalance(const QString &name);
+    // A write that changes a few rows moves the stored balance by their
+    // change instead of summing the account again: balanceShift() takes the
+    // rows' share before the write, settlebalance() after it adds the
+    // difference in whole cents. Where the share does not add up (a
+    // debit-and-credit account) or no balance is stored yet, settlebalance()
+    // sums the account again.
+    struct BalanceShift {
+        QString name;
+        QList<int> ids;
+        qint64 before = 0;
+        bool whole = true;
+    };
+    BalanceShift balanceShift(const QString &name, const QList<int> &ids);
+    bool settlebalance(const BalanceShift &shift);
 
     // --- Categories ---------------------------------------------------------
     bool iteminc(const QString &name, const QString &description);
@@ -286,6 +300,13 @@ protected:
     // readbalance); false when the table cannot be read. *present is false
     // when no row counts.
     bool balanceCents(const QString &name, int type, int kind, qint64 *cents, bool *present, QString *error);
+    // The named rows' share of the balance of an account of the given type,
+    // in cents; false for a debit-and-credit account or a table that cannot
+    // be read.
+    bool rowsCents(const QString &name, int type, const QList<int> &ids, qint64 *cents);
+    // AccBalances of the account in cents; false when there is no such
+    // account (*found false) or no balance kept.
+    bool keptCents(const QString &name, qint64 *cents, bool *found, int *type = nullptr);
 
     // The connection the balances use (empty: the default one).
     QSqlDatabase book() const;

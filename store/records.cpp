@@ -134,13 +134,14 @@ bool Database::insert(const QString &table, int type, const QStringList &list)
     values << list.value(46) << intOf(list.value(47));
     // The row and the account's stored balance change together.
     SqlTransaction transaction;
+    const BalanceShift shift = balanceShift(table, {id});
     QSqlQuery query;
     if (!exec(query, QString::fromLatin1(l.insert).arg(quoteName(table)), values)) {
         logError(tr("Insert record failedd:%1"), query);
         log.debug(lastSql);
         return false;
     }
-    return refreshbalance(table) && transaction.commit();
+    return settlebalance(shift) && transaction.commit();
 }
 
 bool Database::insertshort(const QString &table, int type, const QStringList &list)
@@ -203,6 +204,9 @@ bool Database::update(const QString &table, int type, int id, const QStringList 
 
     // Both halves and both stored balances change together or not at all.
     SqlTransaction transaction;
+    const bool oneTable = paired && partner == table;
+    const BalanceShift shift = balanceShift(table, oneTable ? QList<int>{id, partnerId} : QList<int>{id});
+    const BalanceShift partnerShift = paired && !oneTable ? balanceShift(partner, {partnerId}) : BalanceShift();
     if (!updateaction(table, type, id, list)) {
         if (paired)
             log.debug(tr("current account:%1update %2 record failed").arg(table, QString::number(id)));
@@ -228,10 +232,10 @@ bool Database::update(const QString &table, int type, int id, const QStringList 
             log.debug(tr("current account:%1update %2 record failed").arg(partner, QString::number(partnerId)));
             return false;
         }
-        if (!refreshbalance(partner))
+        if (!oneTable && !settlebalance(partnerShift))
             return false;
     }
-    return refreshbalance(table) && transaction.commit();
+    return settlebalance(shift) && transaction.commit();
 }
 
 bool Database::updateaction(const QString &table, int type, int id, const QStringList &list)
@@ -268,6 +272,9 @@ bool Database::del(const QString &table, int id)
     // of a deleted row go with it: a later record that gets its ID again
     // must not inherit them.
     SqlTransaction transaction;
+    const bool oneTable = paired && partner == table;
+    const BalanceShift shift = balanceShift(table, oneTable ? QList<int>{id, partnerId} : QList<int>{id});
+    const BalanceShift partnerShift = paired && !oneTable ? balanceShift(partner, {partnerId}) : BalanceShift();
     if (!delaction(table, id) || !dropSideRecords(table, id)) {
         log.debug(tr("current account:%1 delete  %2 record failed").arg(table, QString::number(id)));
         return false;
@@ -276,7 +283,7 @@ bool Database::del(const QString &table, int id)
         log.debug(tr("current account:%1 delete  %2 record failed").arg(partner, QString::number(partnerId)));
         return false;
     }
-    if (!refreshbalance(table) || (paired && !refreshbalance(partner)))
+    if (!settlebalance(shift) || (paired && !oneTable && !settlebalance(partnerShift)))
         return false;
     return transaction.commit();
 }

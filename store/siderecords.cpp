@@ -90,6 +90,18 @@ bool Database::insert(const QStringList &list)
         log.debug(lastSql);
         return false;
     }
+    // Record writes move the stored balance by what they change, so it
+    // starts as the sum of the account's rows, not as the figure given.
+    if (table == QLatin1String("Vek_AccProp")) {
+        QSqlQuery exists;
+        if (exec(exists, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+                 {list.value(0)})
+            && exists.next())
+            return refreshbalance(list.value(0));
+        QSqlQuery unknown;
+        return exec(unknown, QStringLiteral("UPDATE Vek_AccProp SET AccBalances = NULL WHERE AccName = ?"),
+                    {list.value(0)});
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "store/database.h"
 #include "store/money.h"
 #include "store/recordbatch.h"
+#include "store/undohistory.h"
 #include "storetest.h"
 #include "testsupport.h"
 
@@ -18,6 +19,9 @@ private slots:
     void emptyAndUnknownAccounts();
     void storedBalance();
     void keptInStepByEveryWrite();
+    void keptThroughUndoAndRedo_data();
+    void keptThroughUndoAndRedo();
+    void unknownBalanceIsSummed();
     void creditCardAvailable_data();
     void creditCardAvailable();
     void columnAddsUpToTheCent();
@@ -229,6 +233,94 @@ void TestStoreBalances::keptInStepByEveryWrite()
 
     QVERIFY(store.clear(QStringLiteral("Cash")));
     QCOMPARE(figures(QStringLiteral("Cash"), 0), same(QStringLiteral("0")));
+}
+
+void TestStoreBalances::keptThroughUndoAndRedo_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("cash") << 0;
+    QTest::newRow("passbook") << 1;
+    QTest::newRow("bank card") << 2;
+    QTest::newRow("credit card") << 3;
+    QTest::newRow("debit-credit") << 4;
+}
+
+// Each write is one undo step; after every write, undo and redo the stored
+// balance is exactly the sum of the rows, in both accounts of a transfer.
+void TestStoreBalances::keptThroughUndoAndRedo()
+{
+    QFETCH(int, type);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Acc"), type, QString(), QStringLiteral("1000")));
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0, QString(), QStringLiteral("250")));
+    Database store;
+    auto agree = [&](const char *when) {
+        for (const auto &[name, accType] : {std::pair{QStringLiteral("Acc"), type}, std::pair{QStringLiteral("Cash"), 0}}) {
+            // Stored and summed; the ledger's own figures are checked above.
+            const QStringList f = figures(name, accType).mid(0, 2);
+            if (f.at(0) != f.at(1))
+                return QStringLiteral("%1 after %2: %3").arg(name, QLatin1String(when), f.join(QLatin1Char(' ')));
+        }
+        return QString();
+    };
+    auto record = [](int day, int category, const char *income, const char *expense, const char *fee) {
+        QStringList list = longRecord(QStringLiteral("2026-04-%1 08:00:00").arg(day, 2, 10, QLatin1Char('0')),
+                                      category, QLatin1String(income), QLatin1String(expense), QStringLiteral("Acc"), -1);
+        list[5] = QLatin1String(fee);
+        return list;
+    };
+    const QList<std::function<bool()>> writes{
+        [&] { return store.insert(QStringLiteral("Acc"), type, record(1, 5, "0.1", "0", "0")); },
+        [&] { return store.insert(QStringLiteral("Acc"), type, record(2, 7, "0", "12.34", "0.05")); },
+        [&] { return store.insert(QStringLiteral("Acc"), type, record(2, 17, "999999.99", "0", "0")); },
+        [&] { return store.update(QStringLiteral("Acc"), type, 1, record(3, 6, "0.2", "0.3", "1.01")); },
+        [&] {
+            if (type != 4)
+                return store.transfer({QStringLiteral("2026-04-04 08:00:00"), "70.07", "Cash", "Acc", "Ann", ""}) == 1;
+            // A debit-and-credit account is paired by its own two records.
+            return store.insert(QStringLiteral("Acc"), type, longRecord(QStringLiteral("2026-04-04 08:00:00"), 5, "0",
+                                                                        "70.07", QStringLiteral("Cash"), 0))
+                && store.insert(QStringLiteral("Cash"), 0, longRecord(QStringLiteral("2026-04-04 08:00:00"), 1, "0",
+                                                                      "70.07", QStringLiteral("Acc"), 3));
+        },
+        [&] { return store.update(QStringLiteral("Cash"), 0, 0, longRecord(QStringLiteral("2026-04-05 08:00:00"), 2,
+                                                                           "0", "80.08", QString(), 0)); },
+        [&] { return store.del(QStringLiteral("Acc"), 0); },
+        [&] { return store.del(QStringLiteral("Acc"), 3); },
+    };
+    const char *names[] = {"add", "add with fee", "add large", "modify", "transfer", "modify a transfer half",
+                           "delete", "delete a transfer half"};
+    for (int i = 0; i < writes.size(); ++i) {
+        UndoStep step(QLatin1String(names[i]));
+        QVERIFY2(writes.at(i)(), names[i]);
+        QVERIFY(step.commit());
+        QCOMPARE(agree(names[i]), QString());
+    }
+    for (int i = writes.size() - 1; i >= 0; --i) {
+        QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+        QCOMPARE(agree(names[i]), QString());
+    }
+    QCOMPARE(figures(QStringLiteral("Acc"), type).at(1), type == 3 ? QStringLiteral("1000") : QStringLiteral("0"));
+    for (int i = 0; i < writes.size(); ++i) {
+        QCOMPARE(UndoHistory::redo(), UndoHistory::Result::Done);
+        QCOMPARE(agree(names[i]), QString());
+    }
+}
+
+// A book whose stored balance is missing (written before the store kept it)
+// gets the full sum at the next write, not a change added to nothing; a new
+// account starts from the sum of its rows, not from the figure it was given.
+void TestStoreBalances::unknownBalanceIsSummed()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Card"), 2, QString(), QStringLiteral("300")));
+    QCOMPARE(rows("SELECT AccBalances FROM Vek_AccProp"), QStringList{"0"});
+    Database store;
+    QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord("2026-01-01 00:00:00", 0, "300", "0", "Card", -1)));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccBalances = NULL"));
+    QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord("2026-01-02 00:00:00", 3, "0", "0.5", "Card", -1)));
+    QCOMPARE(figures(QStringLiteral("Card"), 2), same(QStringLiteral("299.5")));
 }
 
 void TestStoreBalances::creditCardAvailable_data()

@@ -336,9 +336,10 @@ void TestStoreRecords::sideRecordsByListLength()
     if (length == 12)
         QCOMPARE(rows("SELECT * FROM Vek_SwipeTheCard"), QStringList{"0|v0|v1|v2|v3|v4|v5|v6|v7|v8|v9|v10|4"});
     if (length == 18) {
-        // Numeric positions that are not numbers read as 0.
+        // Numeric positions that are not numbers read as 0; a name without
+        // an account table has no stored balance until its rows are summed.
         QCOMPARE(rows("SELECT * FROM Vek_AccProp"),
-                 QStringList{"0|v0|v1|v2|0|0|v5|0|0|0|0|0|v11|v12|v13|0|v15"});
+                 QStringList{"0|v0|v1|v2|0|0|v5|0|0|0|0|0|v11|v12|v13||v15"});
     }
 }
 
