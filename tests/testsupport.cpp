@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "app/uimainwindow.h"
+
 #include <QDir>
 #include <QApplication>
 #include <QComboBox>
@@ -174,4 +176,13 @@ bool addLedgerRow(const QString &account, int id, const QString &date, int categ
     for (const QVariant &v : QVariantList{id, date, category, income, expense, account})
         query.addBindValue(v);
     return query.exec();
+}
+
+bool selectRecord(MainWindow &w, int id)
+{
+    const int row = w.modelBill.rowOfRecord(id);
+    if (row < 0)
+        return false;
+    w.tView_dataBase->setCurrentIndex(w.modelBill.index(row, 1));
+    return true;
 }

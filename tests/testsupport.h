@@ -18,6 +18,8 @@
 
 // One test's own folder: the working directory (so debug.log lands there),
 // the program's base folder (etc/, language/) and the book file.
+class MainWindow;
+
 class TestBook
 {
 public:
@@ -47,6 +49,10 @@ private:
     QTemporaryDir dir;
     QString previousDir;
 };
+
+// Selects the ledger row of the main window that shows record id; false
+// when none does.
+bool selectRecord(MainWindow &w, int id);
 
 // Rejects whatever modal dialog is open once the event loop runs (for code
 // that opens a dialog with exec() that a test does not want to drive).

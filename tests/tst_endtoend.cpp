@@ -104,17 +104,6 @@ bool selectAccount(MainWindow &w, const QString &name)
     return w.currentAccount == name;
 }
 
-// Selects the ledger row that shows record id.
-bool selectRecord(MainWindow &w, int id)
-{
-    for (int row = 0; row < w.modelBill.rowCount(); ++row) {
-        if (w.modelBill.index(row, 0).data().toInt() == id) {
-            w.tView_dataBase->setCurrentIndex(w.modelBill.index(row, 1));
-            return true;
-        }
-    }
-    return false;
-}
 
 // Account > Add Account with the given entries.
 void addAccountThroughDialog(MainWindow &w, const QString &type, const QStringList &inputs)

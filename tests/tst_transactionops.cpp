@@ -92,17 +92,6 @@ void show(MainWindow &w, const QString &account)
     w.showaccrec(0);
 }
 
-// Selects the ledger row that shows record id; false when none does.
-bool selectRecord(MainWindow &w, int id)
-{
-    for (int row = 0; row < w.modelBill.rowCount(); ++row) {
-        if (w.modelBill.index(row, 0).data().toInt() == id) {
-            w.tView_dataBase->setCurrentIndex(w.modelBill.index(row, 1));
-            return true;
-        }
-    }
-    return false;
-}
 
 const QString confirmText = QStringLiteral(
     "\nThis will delete all records associated with the transaction records, as well as subsidiary information to "

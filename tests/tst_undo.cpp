@@ -142,16 +142,6 @@ void show(MainWindow &w, const QString &account)
     QCOMPARE(w.currentAccount, account);
 }
 
-bool selectRecord(MainWindow &w, int id)
-{
-    for (int row = 0; row < w.modelBill.rowCount(); ++row) {
-        if (w.modelBill.index(row, 0).data().toInt() == id) {
-            w.tView_dataBase->setCurrentIndex(w.modelBill.index(row, 1));
-            return true;
-        }
-    }
-    return false;
-}
 
 using Action = std::function<void(MainWindow &, TestBook &)>;
 
