@@ -12,6 +12,7 @@
 #include "support/buildinfo.h"
 #include "support/clock.h"
 #include "support/translation.h"
+#include "support/vectorstate.h"
 #include "app/commandimport.h"
 #include "app/uimainwindow.h"
 #include "store/bookbackup.h"
@@ -98,6 +99,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(main);
+    VectorState::clearOnEveryWake();
     // Ties the windows to the menu entry, its name and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.vekplan.Vekplan"));
     describe(parser);

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "store/booksafety.h"
+#include "support/vectorstate.h"
 
 namespace {
 
@@ -97,7 +98,10 @@ void ImportWorker::start(std::function<void()> job)
         delete thread;
     }
     cancelled = false;
-    thread = QThread::create(std::move(job));
+    thread = QThread::create([job = std::move(job)] {
+        VectorState::clearUpper();
+        job();
+    });
     thread->setObjectName(QStringLiteral("import"));
     thread->start();
 }

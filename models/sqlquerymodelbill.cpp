@@ -14,6 +14,7 @@
 #include "store/database.h"
 #include "store/money.h"
 #include "support/storeddate.h"
+#include "support/vectorstate.h"
 
 namespace {
 
@@ -323,6 +324,7 @@ bool SqlQueryModelBill::openPaged()
         sqlite3_finalize(statement);
         return false;
     }
+    VectorState::clearUpper();
     const int figures = int(figureColumns.size());
     qint64 sum[2] = {0, 0};
     int count[2] = {0, 0};

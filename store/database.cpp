@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "store/money.h"
+#include "support/vectorstate.h"
 
 Database::Database(QObject *parent)
     : QObject(parent)
@@ -195,6 +196,7 @@ bool Database::exec(QSqlQuery &query, const QString &sql, const QVariantList &va
         else
             query.addBindValue(v);
     }
+    VectorState::clearUpper();
     if (!query.exec()) {
         failureText() = query.lastError().text();
         return false;

@@ -13,6 +13,7 @@
 
 #include "store/database.h"
 #include "store/money.h"
+#include "support/vectorstate.h"
 
 namespace {
 struct Layout {
@@ -109,6 +110,7 @@ int bindText(sqlite3_stmt *statement, int index, QStringView text)
 RecordBatch::RecordBatch(const QString &table, int type, const QString &connectionName)
 {
     log.set(Logfile::Console);
+    VectorState::clearUpper();
     account = table;
     connection = connectionName;
     const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
