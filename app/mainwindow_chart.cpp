@@ -55,7 +55,7 @@ void MainWindow::showCharts(const QStringList &accounts, int year, const ReportT
         data.netWorth = ChartSeries::netWorth(sheet, years, year, today, data.currency);
         // The schedules carry the line on into the coming months.
         if (year == today.year())
-            data.projected = ChartSeries::projectedNetWorth(data.netWorth, ScheduleStore().projection(today, 7),
+            data.projected = ChartSeries::projectedNetWorth(data.netWorth, ScheduleStore().projection(today, 7, &dataBase),
                                                             data.currency);
     }
     chartPanel->setData(data);

@@ -104,7 +104,7 @@ void MainWindow::refreshUpcoming()
     const QDate today = Clock::today();
     // What is due and not booked yet is listed first.
     upcomingModel->fill(store.due(today) + store.upcoming(today, today.addDays(upcomingDays)), schedules);
-    projectionModel->fill(store.projection(today, projectedMonths));
+    projectionModel->fill(store.projection(today, projectedMonths, &dataBase));
     for (auto *view : upcomingPanel->findChildren<QTableView *>())
         view->resizeColumnsToContents();
 }

@@ -76,6 +76,8 @@ QString makeBook(int accounts, int records)
             insert.addBindValue(names.at(a));
             insert.exec();
         }
+        // The balance the store keeps with every write of its own.
+        store.refreshbalance(names.at(a));
     }
     QSqlDatabase::database().commit();
     const QString keep = qEnvironmentVariable("VEK_BENCH_KEEP");

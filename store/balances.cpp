@@ -60,7 +60,17 @@ double Database::readbalance(const QString &name, int kind)
     qint64 cents = 0;
     bool present = false;
     QString error;
-    if (!balanceCents(name, acctypeId(name), kind, &cents, &present, &error)) {
+    const int type = acctypeId(name);
+    // Outside a debit-and-credit account both kinds are the rows' sum, which
+    // the account's balance is (less the limit on a credit card).
+    qint64 limit = 0;
+    bool found = false;
+    if (type != 4 && keptTrusted.contains(name) && balanceOf(name, true, &cents, &found, nullptr, &limit) && found) {
+        cents -= type == 3 ? limit : 0;
+        log.debug(tr("account :%1 bal:%2").arg(name, Money::centsText(cents)));
+        return Money::fromCents(cents);
+    }
+    if (!balanceCents(name, type, kind, &cents, &present, &error)) {
         log.debug(tr("account:%1 error:%2").arg(name, error));
         return 0;
     }
@@ -68,56 +78,99 @@ double Database::readbalance(const QString &name, int kind)
     return Money::fromCents(cents);
 }
 
-double Database::accountbalance(const QString &name, bool *ok, bool *found)
+bool Database::keptFigure(const QVariant &kept, qint64 *cents)
 {
-    if (ok)
-        *ok = true;
-    if (found)
-        *found = false;
+    bool number = false;
+    const double value = kept.toDouble(&number);
+    if (kept.isNull() || !number || !std::isfinite(value) || std::fabs(value) >= 9.0e13)
+        return false;
+    *cents = Money::toCents(value);
+    return true;
+}
+
+bool Database::balanceOf(const QString &name, bool trusted, qint64 *cents, bool *found, int *type, qint64 *limit)
+{
+    *cents = 0;
+    *found = false;
     QSqlQuery query(book());
-    if (name.isEmpty())
-        return 0;
-    if (!exec(query, QStringLiteral("SELECT accTypeID, InitAcc FROM Vek_AccProp WHERE AccName = ?"), {name})) {
+    if (!exec(query, QStringLiteral("SELECT accTypeID, InitAcc, AccBalances FROM Vek_AccProp WHERE AccName = ?"),
+              {name})) {
         log.debug(tr("account:%1 error:%2").arg(name, query.lastError().text()));
-        if (ok)
-            *ok = false;
-        return 0;
+        return false;
     }
     if (!query.next())
-        return 0;
-    if (found)
-        *found = true;
-    const int type = query.value(0).toInt();
-    const qint64 limit = Money::toCents(query.value(1).toDouble());
+        return true;
+    *found = true;
+    const int accountType = query.value(0).toInt();
+    const qint64 accountLimit = Money::toCents(query.value(1).toDouble());
+    if (type)
+        *type = accountType;
+    if (limit)
+        *limit = accountLimit;
+    qint64 kept = 0;
+    const bool keptKnown = keptFigure(query.value(2), &kept);
+    const auto trust = keptTrusted.constFind(name);
+    const bool trustHolds =
+        trust != keptTrusted.constEnd() && trust->type == accountType && trust->limit == accountLimit;
+    if (trusted && keptKnown && trustHolds) {
+        *cents = kept;
+        return true;
+    }
+    query.finish();
     qint64 total = 0;
     qint64 borrowed = 0;
     bool present = false;
     QString error;
-    if (!balanceCents(name, type, 0, &total, &present, &error)
-        || (type == 4 && !balanceCents(name, type, 1, &borrowed, &present, &error))) {
+    if (!balanceCents(name, accountType, 0, &total, &present, &error)
+        || (accountType == 4 && !balanceCents(name, accountType, 1, &borrowed, &present, &error))) {
         log.debug(tr("account:%1 error:%2").arg(name, error));
+        return false;
+    }
+    switch (accountType) {
+    case 3:
+        *cents = accountLimit + total;
+        break;
+    case 4:
+        *cents = total - borrowed;
+        break;
+    default:
+        *cents = total;
+        break;
+    }
+    if (keptKnown && kept == *cents)
+        keptTrusted.insert(name, {accountType, accountLimit});
+    else
+        keptTrusted.remove(name);
+    return true;
+}
+
+double Database::accountbalance(const QString &name, bool *ok, bool *found)
+{
+    if (found)
+        *found = false;
+    if (name.isEmpty()) {
         if (ok)
-            *ok = false;
+            *ok = true;
         return 0;
     }
-    switch (type) {
-    case 3:
-        return Money::fromCents(limit + total);
-    case 4:
-        return Money::fromCents(total - borrowed);
-    default:
-        return Money::fromCents(total);
-    }
+    qint64 cents = 0;
+    bool there = false;
+    const bool read = balanceOf(name, true, &cents, &there);
+    if (ok)
+        *ok = read;
+    if (found)
+        *found = read && there;
+    return read ? Money::fromCents(cents) : 0;
 }
 
 bool Database::refreshbalance(const QString &name)
 {
-    bool ok = false;
+    qint64 cents = 0;
     bool found = false;
-    const double balance = accountbalance(name, &ok, &found);
-    if (!ok)
+    // Summed from the rows: the kept figure is what this brings up to date.
+    if (!balanceOf(name, false, &cents, &found))
         return false;
-    return !found || accbalances(name, balance);
+    return !found || accbalances(name, Money::fromCents(cents));
 }
 
 bool Database::rowsCents(const QString &name, int type, const QList<int> &ids, qint64 *cents)
@@ -167,13 +220,7 @@ bool Database::keptCents(const QString &name, qint64 *cents, bool *found, int *t
     *found = true;
     if (type)
         *type = query.value(1).toInt();
-    const QVariant kept = query.value(0);
-    bool number = false;
-    const double value = kept.toDouble(&number);
-    if (kept.isNull() || !number || !std::isfinite(value) || std::fabs(value) >= 9.0e13)
-        return false;
-    *cents = Money::toCents(value);
-    return true;
+    return keptFigure(query.value(0), cents);
 }
 
 Database::BalanceShift Database::balanceShift(const QString &name, const QList<int> &ids)
@@ -214,6 +261,8 @@ bool Database::settlebalance(const BalanceShift &shift)
 
 bool Database::accbalances(const QString &name, double balance)
 {
+    // A figure set by hand need not be the rows' sum.
+    keptTrusted.remove(name);
     QSqlQuery query(book());
     if (!std::isfinite(balance)) {
         log.debug(tr("Account the balance of the property and the last date of update failedd"));

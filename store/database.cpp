@@ -171,6 +171,16 @@ int Database::intOf(const QString &text)
     return ok ? value : 0;
 }
 
+sqlite3 *Database::handleOf(const QSqlDatabase &db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant value = db.driver()->handle();
+    if (!value.isValid() || qstrcmp(value.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(value.constData());
+}
+
 bool Database::exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     lastSql = sql;

@@ -1,6 +1,7 @@
 #ifndef DATABASE_H
 #define DATABASE_H
 
+#include <QHash>
 #include <QObject>
 #include <QSqlQuery>
 #include <QStringList>
@@ -125,9 +126,19 @@ public:
     // for a debit-and-credit account the lent figure less the borrowed one.
     // 0 for a name that is no account (*found false) or a table that cannot
     // be read (*ok false, logged).
+    //
+    // Once this object has found an account's kept figure (AccBalances)
+    // equal to that sum, it answers with the kept figure, which every record
+    // write of the store moves with the rows in the same transaction, and no
+    // longer sums a large account on each call: until the account's type or
+    // limit changes, the kept figure is set by hand (accbalances), or
+    // forgetKeptBalances() is called.
     double accountbalance(const QString &name, bool *ok = nullptr, bool *found = nullptr);
-    // Stores accountbalance in the account's property row; true when there
-    // is no such row. Every record write of the store calls it.
+    // Sums every account again on its next balance, as after the book was
+    // changed outside the store's record writes or opened anew.
+    void forgetKeptBalances() { keptTrusted.clear(); }
+    // Stores the balance summed from the rows in the account's property row;
+    // true when there is no such row. Every record write of the store calls it.
     bool refreshbalance(const QString &name);
     // A write that changes a few rows moves the stored balance by their
     // change instead of summing the account again: balanceShift() takes the
@@ -197,9 +208,9 @@ public:
         int hierarchy;
         int month;
         QString partner;
-        qint64 income;
-        qint64 expense;
-        qint64 fee;
+        qint64 income = 0;
+        qint64 expense = 0;
+        qint64 fee = 0;
     };
     bool flowsums(const QString &accountTable, const QString &from, const QString &to, QList<FlowSum> &sums);
     // How many records a search finds and their income and expense in
@@ -248,6 +259,8 @@ public:
     static int layoutOf(int type);
     // An account name as an SQL identifier: double-quoted, inner quotes doubled.
     static QString quoteName(const QString &name);
+    // SQLite's own handle of an open connection, or null.
+    static struct sqlite3 *handleOf(const QSqlDatabase &db);
     // The shortest plain decimal text that keeps the value ("12.5", "0.1",
     // "100"); text that is not a number gives "0".
     static QString numberText(const QString &text);
@@ -307,6 +320,19 @@ protected:
     // AccBalances of the account in cents; false when there is no such
     // account (*found false) or no balance kept.
     bool keptCents(const QString &name, qint64 *cents, bool *found, int *type = nullptr);
+    // AccBalances as whole cents; false when it holds no usable figure.
+    static bool keptFigure(const QVariant &kept, qint64 *cents);
+    // accountbalance in cents: from the kept figure when it can be trusted
+    // (and `trusted` allows it), else summed from the rows.
+    bool balanceOf(const QString &name, bool trusted, qint64 *cents, bool *found, int *type = nullptr,
+                   qint64 *limit = nullptr);
+    // Accounts whose kept figure was found equal to their rows' sum, with
+    // the type and limit it was found under.
+    struct KeptTrust {
+        int type;
+        qint64 limit;
+    };
+    QHash<QString, KeptTrust> keptTrusted;
 
     // The connection the balances use (empty: the default one).
     QSqlDatabase book() const;

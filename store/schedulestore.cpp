@@ -431,8 +431,9 @@ bool ScheduleStore::renameAccount(const QString &oldName, const QString &newName
     return true;
 }
 
-QList<ScheduleStore::Projection> ScheduleStore::projection(const QDate &today, int months)
+QList<ScheduleStore::Projection> ScheduleStore::projection(const QDate &today, int months, Database *balances)
 {
+    Database &figures = balances ? *balances : store;
     const QStringList names = store.accnamelist();
     const QStringList currencies = store.acccurrencycodelist();
     QList<Projection> out;
@@ -440,7 +441,7 @@ QList<ScheduleStore::Projection> ScheduleStore::projection(const QDate &today, i
         Projection p;
         p.account = names.at(i);
         p.currency = currencies.value(i);
-        p.now = Money::toCents(store.accountbalance(p.account));
+        p.now = Money::toCents(figures.accountbalance(p.account));
         for (int m = 0; m < months; ++m) {
             const QDate first = QDate(today.year(), today.month(), 1).addMonths(m);
             p.monthEnds << QDate(first.year(), first.month(), first.daysInMonth());

@@ -101,7 +101,9 @@ public:
         QList<QDate> monthEnds;
         QList<qint64> balances;
     };
-    QList<Projection> projection(const QDate &today, int months);
+    // Today's balances come from `balances` when given (a store that keeps
+    // them checked), else from this schedule store's own.
+    QList<Projection> projection(const QDate &today, int months, Database *balances = nullptr);
 
     // The record field list that booking writes for a schedule without a
     // partner: the form a record typed with only date, category, amount and

@@ -110,6 +110,7 @@ private slots:
     void statisticsPerCurrency();
     void movementOf_data();
     void movementOf();
+    void flowSumsGroupRowsByPartner();
 };
 
 void TestReportData::init()
@@ -671,6 +672,40 @@ void TestReportData::movementOf()
     QFETCH(bool, incoming);
     QFETCH(int, partner);
     QTEST(int(StatisticsReport::movementOf(type, category, incoming, partner)), "movement");
+}
+
+// The sums behind the statistics, per category, month and partner: a row
+// linked to an account the book no longer has, or to its own account, stands
+// alone; a category the book does not have is left out; amounts add up in
+// cents; only the period counts.
+void TestReportData::flowSumsGroupRowsByPartner()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addAccount(QStringLiteral("Bank"), 1));
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral(
+                      "INSERT INTO Cash(ID, ExchangeDate, ItemOfInExp, Income, Expense, AccName, AccNamID) VALUES "
+                      "(1, '2010-01-03 08:00:00', 20, 0, 10.1, '', -1),"
+                      "(2, '2010-01-04 08:00:00', 20, 0, 5.05, 'Bank', 3),"
+                      "(3, '2010-01-05 08:00:00', 20, 0, 1.01, 'Gone', 4),"
+                      "(4, '2010-01-06 08:00:00', 20, 0, 0.1, 'Cash', 1),"
+                      "(5, '2010-01-07 08:00:00', 20, 0, 7, 'Bank', -1),"
+                      "(6, '2010-03-01 08:00:00', 1, 0.1, 0, '', -1),"
+                      "(7, '2010-03-02 08:00:00', 1, 0.1, 0, '', -1),"
+                      "(8, '2010-03-03 08:00:00', 1, 0.1, 0, '', -1),"
+                      "(9, '2010-03-04 08:00:00', 9999, 0, 3, '', -1),"
+                      "(10, '2011-01-01 00:00:00', 20, 0, 99, '', -1),"
+                      "(11, NULL, 20, 0, 99, '', -1)"));
+    Database store;
+    QList<Database::FlowSum> sums;
+    QVERIFY(store.flowsums(QStringLiteral("Cash"), QStringLiteral("2010-01-01 00:00:00"),
+                           QStringLiteral("2011-01-01 00:00:00"), sums));
+    QStringList found;
+    for (const Database::FlowSum &s : std::as_const(sums))
+        found << QStringLiteral("%1/%2/%3:%4-%5").arg(s.category).arg(s.month).arg(s.partner).arg(s.income).arg(s.expense);
+    found.sort();
+    QCOMPARE(found, (QStringList{"1/3/:30-0", "20/1/:0-1821", "20/1/Bank:0-505"}));
 }
 
 QTEST_MAIN(TestReportData)

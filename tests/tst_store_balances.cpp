@@ -22,6 +22,7 @@ private slots:
     void keptThroughUndoAndRedo_data();
     void keptThroughUndoAndRedo();
     void unknownBalanceIsSummed();
+    void keptFigureAnswersOnceChecked();
     void creditCardAvailable_data();
     void creditCardAvailable();
     void columnAddsUpToTheCent();
@@ -257,8 +258,11 @@ void TestStoreBalances::keptThroughUndoAndRedo()
     auto agree = [&](const char *when) {
         for (const auto &[name, accType] : {std::pair{QStringLiteral("Acc"), type}, std::pair{QStringLiteral("Cash"), 0}}) {
             // Stored and summed; the ledger's own figures are checked above.
-            const QStringList f = figures(name, accType).mid(0, 2);
-            if (f.at(0) != f.at(1))
+            QStringList f = figures(name, accType).mid(0, 2);
+            // And what a long-lived store answers, from the kept figure once it
+            // found it right.
+            f << Money::centsText(Money::toCents(store.accountbalance(name)));
+            if (f.at(0) != f.at(1) || f.at(2) != f.at(1))
                 return QStringLiteral("%1 after %2: %3").arg(name, QLatin1String(when), f.join(QLatin1Char(' ')));
         }
         return QString();
@@ -321,6 +325,44 @@ void TestStoreBalances::unknownBalanceIsSummed()
     SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccBalances = NULL"));
     QVERIFY(store.insert(QStringLiteral("Card"), 2, longRecord("2026-01-02 00:00:00", 3, "0", "0.5", "Card", -1)));
     QCOMPARE(figures(QStringLiteral("Card"), 2), same(QStringLiteral("299.5")));
+}
+
+// A store that found an account's kept figure equal to its rows answers
+// with that figure instead of summing the rows each time, and sums again
+// whenever the figure may no longer be the rows' sum.
+void TestStoreBalances::keptFigureAnswersOnceChecked()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Visa"), 3, QString(), QStringLiteral("1000")));
+    Database store;
+    QVERIFY(store.insert(QStringLiteral("Visa"), 3, longRecord("2026-01-01 00:00:00", 3, "0", "200", "Visa", -1)));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 80000);
+    QCOMPARE(Money::toCents(store.readbalance(QStringLiteral("Visa"), 0)), -20000);
+    // A row written past the store: the checked figure still answers, a
+    // fresh store sums, and so does this one once told to forget.
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("INSERT INTO Visa(ID, ExchangeDate, ItemOfInExp, Income, Expense, Fee) "
+                                 "VALUES(7, '2026-01-02 00:00:00', 3, 0, 50, 0)"));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 80000);
+    QCOMPARE(Money::toCents(Database().accountbalance(QStringLiteral("Visa"))), 75000);
+    store.forgetKeptBalances();
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 75000);
+    // The figure is not the sum: every answer sums.
+    QCOMPARE(Money::toCents(store.readbalance(QStringLiteral("Visa"), 0)), -25000);
+    QVERIFY(store.refreshbalance(QStringLiteral("Visa")));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 75000);
+    // A figure set by hand, and a new limit, are checked again.
+    QVERIFY(store.accbalances(QStringLiteral("Visa"), 0));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 75000);
+    QVERIFY(store.refreshbalance(QStringLiteral("Visa")));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 75000);
+    SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET InitAcc = 2000 WHERE AccName = 'Visa'"));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 175000);
+    // And a store write keeps the figure and the answer with the rows.
+    QVERIFY(store.refreshbalance(QStringLiteral("Visa")));
+    QVERIFY(store.insert(QStringLiteral("Visa"), 3, longRecord("2026-01-03 00:00:00", 0, "25.5", "0", "Visa", -1)));
+    QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 177550);
+    QCOMPARE(Money::toCents(Database().accountbalance(QStringLiteral("Visa"))), 177550);
 }
 
 void TestStoreBalances::creditCardAvailable_data()
