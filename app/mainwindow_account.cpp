@@ -169,5 +169,7 @@ void MainWindow::showBalanceHeader()
     const QString type = dataBase.acctypeidtotext(currentAccountType);
     lab_accTitle->setText(currentAccount);
     lab_accKind->setText(currency.isEmpty() ? type : tr("%1, in %2").arg(type, currency));
-    lab_accBalance->setText(MoneyFormat::text(Money::toCents(dataBase.accountbalance(currentAccount))));
+    // The figure the account tree shows, from the store that checked it when
+    // the tree was filled.
+    lab_accBalance->setText(MoneyFormat::text(Money::toCents(modelMenu.balance(currentAccount))));
 }

@@ -17,6 +17,7 @@
 
 #include "benchbook.h"
 #include "models/sqlquerymodelbill.h"
+#include "models/custommodelmenu.h"
 #include "store/database.h"
 #include "store/undohistory.h"
 
@@ -93,6 +94,10 @@ int main(int argc, char **argv)
             .arg(table, amount);
     const QString windowSql = SqlQueryModelBill::ledgerStatement(type, table);
 
+    // The account tree of the window, filled when the book opens; it shows
+    // every account's balance again after a record is saved.
+    custommodelmenu accountTree;
+    accountTree.set();
     QList<double> open, last, any, add, sqlitePage, sqliteWindow;
     QList<double> openCpu, addCpu, sqlitePageCpu, sqliteWindowCpu;
     int rows = 0;
@@ -136,14 +141,24 @@ int main(int argc, char **argv)
         // A record saved as the add dialog saves it, then its row shown.
         timer.restart();
         cpu = BenchBook::cpuSeconds();
+        QList<double> steps;
         {
             UndoStep step(QStringLiteral("Add"));
             store.insert(account, type, record(account, QStringLiteral("2099-01-01 10:00:00"), round));
             step.commit();
         }
+        steps << BenchBook::cpuSeconds() - cpu;
+        // What the window does then: the ledger's new row, the tree's
+        // balances, the balance header.
         model.recordsAdded();
-        store.accountbalance(account);
+        steps << BenchBook::cpuSeconds() - cpu;
+        accountTree.refreshBalances();
+        accountTree.balance(account);
+        steps << BenchBook::cpuSeconds() - cpu;
         show(view, model.rowOfRecord(store.acclastid(account)));
+        if (qEnvironmentVariableIsSet("VEK_BENCH_STEPS"))
+            std::fprintf(stderr, "add: saved %.3f, ledger %.3f, balances %.3f, shown %.3f s CPU\n", steps.at(0),
+                         steps.at(1), steps.at(2), BenchBook::cpuSeconds() - cpu);
         add << timer.nsecsElapsed() / 1e9;
         addCpu << BenchBook::cpuSeconds() - cpu;
         // The record goes again, so that every round reads the same book.

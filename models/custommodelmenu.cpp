@@ -63,6 +63,9 @@ custommodelmenu::custommodelmenu(QObject *parent)
 
 void custommodelmenu::set()
 {
+    // The tree is filled when the book was read anew: its balances are
+    // checked against the rows again.
+    dataBase->forgetKeptBalances();
     // Entries that begin with "_" open a top-level node; the entries after
     // one, up to the next such entry, are the accounts under it.
     const QStringList menu = dataBase->accMenuData();

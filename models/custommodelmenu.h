@@ -19,6 +19,9 @@ public:
     QVariant ico(const QString &name);
     // Reads the balances again, after records changed.
     void refreshBalances();
+    // An account's balance as the tree shows it, from the store that checked
+    // the kept figures when the tree was filled.
+    double balance(const QString &account) { return dataBase->accountbalance(account); }
 
 private:
     Database *dataBase;

@@ -732,8 +732,10 @@ void SqlQueryModelBill::recordsAdded()
     }
     QSqlQuery query;
     query.setForwardOnly(true);
+    // The few new rows are found through the ID and put in key order here:
+    // asked for in key order, SQLite would walk the whole ledger index.
     query.prepare(QStringLiteral("SELECT ExchangeDate,ID,") + amountColumns() + QStringLiteral(" FROM ") + pagedTable
-                  + QStringLiteral(" WHERE ID > ?") + QLatin1String(byKey));
+                  + QStringLiteral(" WHERE ID > ?"));
     query.addBindValue(maxId);
     if (!query.exec()) {
         reload();
@@ -751,6 +753,9 @@ void SqlQueryModelBill::recordsAdded()
         added.append(row);
     }
     query.finish();
+    std::sort(added.begin(), added.end(), [](const KeyAmounts &a, const KeyAmounts &b) {
+        return compareKeys(a.date, a.id, b.date, b.id) < 0;
+    });
     // In key order, each row is placed among those placed before it.
     for (const KeyAmounts &row : std::as_const(added)) {
         insertAt(row);

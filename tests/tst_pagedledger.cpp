@@ -343,14 +343,18 @@ void TestPagedLedger::indexComesWithAccountsAndOnOpen()
 void TestPagedLedger::queriesUseTheIndex_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<bool>("scans");
-    QTest::newRow("ledger: open, last page, first page") << "ledger" << false;
-    QTest::newRow("ledger: a record added") << "add" << false;
-    QTest::newRow("balance") << "balance" << false;
-    QTest::newRow("monthly report") << "report" << false;
-    QTest::newRow("category totals") << "totals" << false;
+    // How the account may be read: 0 only by searching an index for a few
+    // rows or a period, 1 also by walking an index whole, 2 also by reading
+    // the table whole.
+    QTest::addColumn<int>("scans");
+    QTest::newRow("ledger: open, last page, first page") << "ledger" << 1;
+    // The rows just added are found by their IDs, not by walking the ledger.
+    QTest::newRow("ledger: a record added") << "add" << 0;
+    QTest::newRow("balance") << "balance" << 1;
+    QTest::newRow("monthly report") << "report" << 0;
+    QTest::newRow("category totals") << "totals" << 0;
     // A search by text reads every row, but never sorts them.
-    QTest::newRow("search") << "search" << true;
+    QTest::newRow("search") << "search" << 2;
 }
 
 // The statements behind a ledger, a balance, the reports and a search sort
@@ -358,7 +362,7 @@ void TestPagedLedger::queriesUseTheIndex_data()
 void TestPagedLedger::queriesUseTheIndex()
 {
     QFETCH(QString, action);
-    QFETCH(bool, scans);
+    QFETCH(int, scans);
     TestBook book;
     QVERIFY(addAccount(account, 2));
     QVERIFY(fill(600, false));
@@ -401,8 +405,10 @@ void TestPagedLedger::queriesUseTheIndex()
         while (plan.next()) {
             const QString detail = plan.value(3).toString();
             QVERIFY2(!detail.contains(QLatin1String("TEMP B-TREE FOR ORDER BY")), qPrintable(sql + ": " + detail));
-            if (detail.startsWith(QLatin1String("SCAN ") + account) && !scans)
-                QVERIFY2(detail.contains(QLatin1String("INDEX")), qPrintable(sql + ": " + detail));
+            if (detail.startsWith(QLatin1String("SCAN ") + account)) {
+                QVERIFY2(scans > 0, qPrintable(sql + ": " + detail));
+                QVERIFY2(scans > 1 || detail.contains(QLatin1String("INDEX")), qPrintable(sql + ": " + detail));
+            }
         }
     }
     QVERIFY(read > 0);
