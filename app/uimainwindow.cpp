@@ -60,6 +60,8 @@ MainWindow::MainWindow(QWidget *parent)
     connectSession();
     initalseting();
 
+    // The tree, the balance header and the reports read one store's balances.
+    modelMenu.setStore(&dataBase);
     modelMenu.clear();
     modelMenu.set();
     showaccmenu(0);

@@ -176,7 +176,14 @@ int reportJson(const QStringList &arguments)
         if (!QFile::copy(made, path))
             return 1;
     }
+    // Start-up: the window made with the book open, its tree filled.
+    QElapsedTimer started;
+    started.start();
+    const double startCpu = BenchBook::cpuSeconds();
     auto window = windowOn(path);
+    QCoreApplication::processEvents();
+    const double start = started.nsecsElapsed() / 1e9;
+    const double startCpuSeconds = BenchBook::cpuSeconds() - startCpu;
     const QStringList accounts = accountNames(5);
     QString grouped;
     for (const QString &account : accounts)
@@ -203,6 +210,8 @@ int reportJson(const QStringList &arguments)
     const double report = reports.at(reports.size() / 2);
     const double floor = sqlite.at(sqlite.size() / 2);
     BenchBook::printJson({{QStringLiteral("rounds"), rounds},
+                          {QStringLiteral("start_s"), start},
+                          {QStringLiteral("start_cpu_s"), startCpuSeconds},
                           {QStringLiteral("report_s"), report},
                           {QStringLiteral("sqlite3_grouped_s"), floor},
                           {QStringLiteral("times_sqlite3"), floor > 0 ? report / floor : -1},

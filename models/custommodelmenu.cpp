@@ -2,11 +2,14 @@
 
 #include <QIcon>
 #include <QMap>
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <memory>
 
 #include "store/bookcurrencies.h"
 #include "store/money.h"
 #include "support/moneyformat.h"
+#include "support/vectorstate.h"
 
 namespace {
 
@@ -61,11 +64,93 @@ custommodelmenu::custommodelmenu(QObject *parent)
     log->setParent(this);
 }
 
+custommodelmenu::~custommodelmenu()
+{
+    if (checking)
+        checking->wait();
+}
+
+namespace {
+int checkedInBackgroundFrom = 50000;
+} // namespace
+
+void custommodelmenu::setCheckedInBackgroundFrom(int records)
+{
+    checkedInBackgroundFrom = records;
+}
+
+void custommodelmenu::checkInBackground(const QStringList &names)
+{
+    const QString path = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
+    const int round = ++checkRound;
+    auto results = std::make_shared<QHash<QString, bool>>();
+    QThread *thread = QThread::create([path, names, results] {
+        VectorState::clearUpper();
+        const QString connection =
+            QStringLiteral("vek_kept_check_%1").arg(quintptr(QThread::currentThreadId()), 0, 16);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+            db.setDatabaseName(path);
+            if (db.open()) {
+                Database store;
+                store.useConnection(connection);
+                for (const QString &name : names) {
+                    bool known = false;
+                    const bool holds = store.keptHolds(name, &known);
+                    if (known)
+                        results->insert(name, holds);
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    });
+    connect(thread, &QThread::finished, this, [this, round, results] {
+        // A tree filled again since asked again.
+        if (round != checkRound)
+            return;
+        bool differs = false;
+        for (auto it = results->cbegin(); it != results->cend(); ++it)
+            differs = dataBase->confirmKept(it.key(), it.value()) || differs;
+        if (differs)
+            refreshBalances();
+        emit balancesChecked();
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (checking)
+        checking->wait();
+    checking = thread;
+    thread->start(QThread::LowPriority);
+}
+
 void custommodelmenu::set()
 {
     // The tree is filled when the book was read anew: its balances are
-    // checked against the rows again.
+    // checked against the rows again, those of large accounts on a worker
+    // thread while their kept figures are shown.
     dataBase->forgetKeptBalances();
+    QStringList large;
+    const QSqlDatabase book = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (book.isOpen() && !book.databaseName().isEmpty() && book.databaseName() != QLatin1String(":memory:")) {
+        QSqlQuery accounts;
+        accounts.setForwardOnly(true);
+        QStringList names;
+        if (accounts.exec(QStringLiteral("SELECT AccName FROM Vek_AccProp"))) {
+            while (accounts.next())
+                names << accounts.value(0).toString();
+        }
+        accounts.finish();
+        for (const QString &name : std::as_const(names)) {
+            // The span of IDs tells a large account without counting its rows.
+            QSqlQuery span;
+            if (span.exec(QStringLiteral("SELECT (SELECT MAX(ID) FROM %1) - (SELECT MIN(ID) FROM %1)")
+                              .arg(Database::quoteName(name)))
+                && span.next() && span.value(0).toLongLong() + 1 >= checkedInBackgroundFrom
+                && dataBase->trustKeptUnchecked(name))
+                large << name;
+        }
+    }
     // Entries that begin with "_" open a top-level node; the entries after
     // one, up to the next such entry, are the accounts under it.
     const QStringList menu = dataBase->accMenuData();
@@ -87,6 +172,8 @@ void custommodelmenu::set()
         ++row;
     }
     refreshBalances();
+    if (!large.isEmpty())
+        checkInBackground(large);
 }
 
 void custommodelmenu::refreshBalances()

@@ -259,10 +259,44 @@ bool Database::settlebalance(const BalanceShift &shift)
     return true;
 }
 
+bool Database::trustKeptUnchecked(const QString &name)
+{
+    QSqlQuery query(book());
+    if (!exec(query, QStringLiteral("SELECT accTypeID, InitAcc, AccBalances FROM Vek_AccProp WHERE AccName = ?"),
+              {name})
+        || !query.next())
+        return false;
+    qint64 kept = 0;
+    if (!keptFigure(query.value(2), &kept))
+        return false;
+    keptTrusted.insert(name, {query.value(0).toInt(), Money::toCents(query.value(1).toDouble())});
+    keptUnchecked.insert(name);
+    return true;
+}
+
+bool Database::confirmKept(const QString &name, bool holds)
+{
+    if (!keptUnchecked.remove(name) || holds)
+        return false;
+    log.debug(tr("account:%1 kept balance differs from its records; the records are summed").arg(name));
+    keptTrusted.remove(name);
+    return true;
+}
+
+bool Database::keptHolds(const QString &name, bool *known)
+{
+    keptTrusted.remove(name);
+    qint64 cents = 0;
+    bool found = false;
+    *known = balanceOf(name, true, &cents, &found) && found;
+    return *known && keptTrusted.contains(name);
+}
+
 bool Database::accbalances(const QString &name, double balance)
 {
     // A figure set by hand need not be the rows' sum.
     keptTrusted.remove(name);
+    keptUnchecked.remove(name);
     QSqlQuery query(book());
     if (!std::isfinite(balance)) {
         log.debug(tr("Account the balance of the property and the last date of update failedd"));

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
@@ -136,7 +137,24 @@ public:
     double accountbalance(const QString &name, bool *ok = nullptr, bool *found = nullptr);
     // Sums every account again on its next balance, as after the book was
     // changed outside the store's record writes or opened anew.
-    void forgetKeptBalances() { keptTrusted.clear(); }
+    void forgetKeptBalances()
+    {
+        keptTrusted.clear();
+        keptUnchecked.clear();
+    }
+    // A large account's kept figure answers at once, before it was checked
+    // against the rows; confirmKept() settles it with the answer of
+    // keptHolds() asked elsewhere (on a worker thread's own connection).
+    // False when the account has no usable kept figure.
+    bool trustKeptUnchecked(const QString &name);
+    bool isKeptUnchecked(const QString &name) const { return keptUnchecked.contains(name); }
+    // True when the kept figure turned out not to hold, so the account is
+    // summed from now on; nothing happens for an account no longer waiting
+    // for its check (forgotten, or its figure set by hand meanwhile).
+    bool confirmKept(const QString &name, bool holds);
+    // Whether the account's kept figure equals the sum of its rows; false
+    // with *known false when the account cannot be read.
+    bool keptHolds(const QString &name, bool *known);
     // Stores the balance summed from the rows in the account's property row;
     // true when there is no such row. Every record write of the store calls it.
     bool refreshbalance(const QString &name);
@@ -333,6 +351,8 @@ protected:
         qint64 limit;
     };
     QHash<QString, KeptTrust> keptTrusted;
+    // Trusted before their check came back.
+    QSet<QString> keptUnchecked;
 
     // The connection the balances use (empty: the default one).
     QSqlDatabase book() const;

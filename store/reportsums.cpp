@@ -16,7 +16,7 @@ bool Database::flowsums(const QString &accountTable, const QString &from, const 
                         QList<FlowSum> &sums)
 {
     sums.clear();
-    sqlite3 *db = handleOf(QSqlDatabase::database());
+    sqlite3 *db = handleOf(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
     if (!db)
         return false;
     // Only the card layout has a fee column.
