@@ -371,6 +371,9 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         return giveUp(source.problem());
     if (progress)
         progress(index);
+    // The table gets its indexes back (a full disk may stop that too).
+    if (!batch->finish())
+        return giveUp(batch->error());
     // The account's stored balance follows its rows, in the same step.
     batch.reset();
     step.setLabel(tr("Import of %1 records").arg(QLocale().toString(outcome.imported)));

@@ -154,6 +154,15 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
             return outcome;
         }
     }
+    // The table gets its indexes back (a full disk may stop that too).
+    if (inTransaction && !batch->finish()) {
+        transaction.rollback();
+        outcome.stoppedAtLine = lineNumber;
+        outcome.reason = batch->error();
+        log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
+                      .arg(QString::number(lineNumber), outcome.reason));
+        return outcome;
+    }
     // The account's stored balance follows the rows as they now stand, as
     // part of the same step.
     batch.reset();

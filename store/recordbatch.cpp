@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <QVariant>
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "store/database.h"
 #include "store/money.h"
+#include "store/undohistory.h"
 #include "support/vectorstate.h"
 
 namespace {
@@ -88,23 +90,56 @@ bool isStamp(QStringView text)
         && QTime::isValid(hour, minute, second);
 }
 
-// A number bound as SQLite's NUMERIC affinity would store its shortest
-// text: whole numbers as integers, others as reals.
-int bindNumber(sqlite3_stmt *statement, int index, double value)
+// Binds a value and folds it into the row's check value as the table will
+// hold it.
+int bindInteger(sqlite3_stmt *statement, int index, qint64 value, RowCheck &check)
 {
-    if (!qIsFinite(value))
-        return sqlite3_bind_int64(statement, index, 0);
-    if (value == std::floor(value) && std::fabs(value) < 9.0e18)
-        return sqlite3_bind_int64(statement, index, qint64(value));
+    check.addInteger(value);
+    return sqlite3_bind_int64(statement, index, value);
+}
+
+int bindReal(sqlite3_stmt *statement, int index, double value, RowCheck &check)
+{
+    check.addReal(value);
     return sqlite3_bind_double(statement, index, value);
 }
 
-int bindText(sqlite3_stmt *statement, int index, QStringView text)
+// A number bound as SQLite's NUMERIC affinity would store its shortest
+// text: whole numbers as integers, others as reals.
+int bindNumber(sqlite3_stmt *statement, int index, double value, RowCheck &check)
 {
-    // The text lives until the row is stepped; every column is bound anew
-    // for each row.
-    return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+    if (!qIsFinite(value))
+        return bindInteger(statement, index, 0, check);
+    if (value == std::floor(value) && std::fabs(value) < 9.0e18)
+        return bindInteger(statement, index, qint64(value), check);
+    return bindReal(statement, index, value, check);
 }
+
+// Writes text as UTF-8 from out on (room for three bytes per UTF-16 unit)
+// and answers where it ends. The book's texts are UTF-8: SQLite would
+// otherwise convert each value on a heap copy of its own.
+char *toUtf8(QStringView text, char *out)
+{
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && units[i] < 0x80) {
+        out[i] = char(units[i]);
+        ++i;
+    }
+    if (i == size)
+        return out + size;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return encoder.appendToBuffer(out + i, text.mid(i));
+}
+
+// Batches of this thread, by connection, for finishAll().
+thread_local QList<RecordBatch *> openBatches;
+
+// Rows a batch must have written before it drops the table's indexes: as
+// many as the table may already hold, so that building them again costs no
+// more than the rows written, and never fewer than this.
+constexpr qint64 minimumRowsForRebuild = 4096;
 }
 
 RecordBatch::RecordBatch(const QString &table, int type, const QString &connectionName)
@@ -139,6 +174,8 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
     }
     nextId = last.next() && !last.value(0).isNull() ? last.value(0).toLongLong() + 1 : 0;
 
+    columnList = QLatin1String(layout.columns);
+    dropAfter = qMax(nextId, minimumRowsForRebuild);
     QStringList marks;
     for (int i = 0; i <= columns.size(); ++i)
         marks << QStringLiteral("?");
@@ -154,10 +191,14 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
         return;
     }
     inTransaction = !sqlite3_get_autocommit(db);
+    openBatches.append(this);
 }
 
 RecordBatch::~RecordBatch()
 {
+    openBatches.removeOne(this);
+    if (statementHandle)
+        finish();
     sqlite3_finalize(statementHandle);
     // The account's stored balance follows its rows once the batch is done.
     if (written > 0) {
@@ -208,7 +249,27 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         problem = tr("%1 fields instead of 48").arg(count);
         return false;
     }
-    sqlite3_bind_int64(statementHandle, 1, nextId);
+    if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
+        dropIndexes();
+    // Room for the row's texts in UTF-8, so none of them moves while bound.
+    qsizetype room = account.size() * 3;
+    for (const Column &column : std::as_const(columns)) {
+        if (column.kind == Text || column.kind == Stamp || column.kind == PartnerName)
+            room += fields[column.position].size() * 3;
+    }
+    if (scratch.size() < room)
+        scratch.resize(room);
+    char *free = scratch.data();
+    auto bindText = [this, &free](int index, QStringView text, RowCheck &check) {
+        char *start = free;
+        free = toUtf8(text, start);
+        check.addText(start, free - start);
+        // The text stays in place until the row is stepped; every column is
+        // bound anew for each row.
+        return sqlite3_bind_text(statementHandle, index, start, int(free - start), SQLITE_STATIC);
+    };
+    RowCheck check;
+    bindInteger(statementHandle, 1, nextId, check);
     // A row names its partner by account and ID; without either it stands
     // alone: its own account and -1.
     bool hasPartnerId = false;
@@ -227,25 +288,25 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             }
             Q_FALLTHROUGH();
         case Text:
-            rc = bindText(statementHandle, index, text);
+            rc = bindText(index, text, check);
             break;
         case PartnerName:
-            rc = bindText(statementHandle, index, standsAlone ? QStringView(account) : text);
+            rc = bindText(index, standsAlone ? QStringView(account) : text, check);
             break;
         case PartnerId:
-            rc = sqlite3_bind_int64(statementHandle, index, standsAlone ? -1 : partnerId);
+            rc = bindInteger(statementHandle, index, standsAlone ? -1 : partnerId, check);
             break;
         case Category: {
             bool ok = false;
             const int id = text.trimmed().toInt(&ok, 10);
-            rc = sqlite3_bind_int64(statementHandle, index, ok ? id : 0);
+            rc = bindInteger(statementHandle, index, ok ? id : 0, check);
             break;
         }
         case Integer: {
             // A count or a code that is not a number is 0.
             bool ok = false;
             const qint64 number = text.trimmed().toLongLong(&ok, 10);
-            rc = sqlite3_bind_int64(statementHandle, index, ok ? number : 0);
+            rc = bindInteger(statementHandle, index, ok ? number : 0, check);
             break;
         }
         case Amount:
@@ -267,15 +328,15 @@ bool RecordBatch::insert(const QStringView *fields, int count)
                 }
                 cents = Money::toCents(value);
             }
-            rc = cents % 100 == 0 ? sqlite3_bind_int64(statementHandle, index, cents / 100)
-                                  : sqlite3_bind_double(statementHandle, index, double(cents) / 100.0);
+            rc = cents % 100 == 0 ? bindInteger(statementHandle, index, cents / 100, check)
+                                  : bindReal(statementHandle, index, double(cents) / 100.0, check);
             break;
         }
         case Decimal: {
             // An interest rate that is not a number is 0.
             bool ok = false;
             const double number = text.trimmed().toDouble(&ok);
-            rc = bindNumber(statementHandle, index, ok ? number : 0.0);
+            rc = bindNumber(statementHandle, index, ok ? number : 0.0, check);
             break;
         }
         }
@@ -284,7 +345,18 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             return false;
         }
     }
+    check.endRow();
+    // In an undo step the row is not recorded on its own: the step is given
+    // the range of rows written and their check value instead.
+    UndoStep *step = UndoStep::running();
+    const bool pausing = step && step->recordsConnection(connection);
+    if (!pausing && pausedRows > 0)
+        reportRows();
+    if (pausing)
+        step->pauseRecording(true);
     const bool done = sqlite3_step(statementHandle) == SQLITE_DONE;
+    if (pausing)
+        step->pauseRecording(false);
     if (!done) {
         problem = handleError();
         Database::noteFailure(problem);
@@ -298,7 +370,99 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         log.debug(sql);
         return false;
     }
+    if (pausing) {
+        if (pausedRows == 0)
+            pausedFirst = nextId;
+        ++pausedRows;
+        pausedCheck += check.total();
+    }
     ++nextId;
     ++written;
     return true;
+}
+
+void RecordBatch::reportRows()
+{
+    if (pausedRows == 0)
+        return;
+    UndoStep *step = UndoStep::running();
+    if (step && step->recordsConnection(connection)) {
+        AddedRows rows;
+        rows.table = account;
+        rows.columns = columnList;
+        rows.first = pausedFirst;
+        rows.last = pausedFirst + pausedRows - 1;
+        rows.rows = pausedRows;
+        rows.check = pausedCheck;
+        step->rowsAdded(rows);
+    }
+    pausedRows = 0;
+    pausedCheck = 0;
+}
+
+void RecordBatch::dropIndexes()
+{
+    const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
+    QSqlQuery query(book);
+    query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND lower(tbl_name) = lower(?) "
+                                 "AND sql IS NOT NULL"));
+    query.addBindValue(account);
+    QList<QPair<QString, QString>> indexes;
+    if (query.exec()) {
+        while (query.next())
+            indexes.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    query.finish();
+    for (const auto &index : std::as_const(indexes)) {
+        // A reader still busy with the table (SQLITE_LOCKED) keeps the
+        // indexes where they are: the batch then writes through them.
+        if (!query.exec(QStringLiteral("DROP INDEX ") + Database::quoteName(index.first))) {
+            log.debug(QStringLiteral("Import keeps the indexes of %1:%2").arg(account, query.lastError().text()));
+            keepIndexes = true;
+            restoreIndexes();
+            return;
+        }
+        droppedIndexes.append(index);
+    }
+}
+
+bool RecordBatch::restoreIndexes()
+{
+    const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
+    bool ok = true;
+    for (const auto &index : std::as_const(droppedIndexes)) {
+        // An index brought back by a rollback to a savepoint stays as it is.
+        QSqlQuery query(book);
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        query.addBindValue(index.first);
+        if (query.exec() && query.next() && query.value(0).toInt() > 0)
+            continue;
+        if (!query.exec(index.second)) {
+            problem = query.lastError().text();
+            Database::noteFailure(problem);
+            log.debug(QStringLiteral("Import could not build the index %1 again:%2").arg(index.first, problem));
+            ok = false;
+        }
+    }
+    droppedIndexes.clear();
+    return ok;
+}
+
+bool RecordBatch::finish()
+{
+    if (!statementHandle || rolledBack())
+        return true;
+    const bool ok = restoreIndexes();
+    reportRows();
+    return ok;
+}
+
+bool RecordBatch::finishAll(const QString &connectionName)
+{
+    bool ok = true;
+    for (RecordBatch *batch : std::as_const(openBatches)) {
+        if (batch->connection == connectionName && !batch->finish())
+            ok = false;
+    }
+    return ok;
 }
