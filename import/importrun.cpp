@@ -44,17 +44,16 @@ bool ImportRun::line(const QString &text)
     }
     // The fields point into the line: no string is made for any of them.
     QVarLengthArray<QStringView, 48> parts;
-    const QStringView whole(text);
+    const char16_t *units = QStringView(text).utf16();
+    const qsizetype size = text.size();
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype bar = whole.indexOf(QLatin1Char('|'), from);
-        if (bar < 0) {
-            parts.append(whole.mid(from));
-            break;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i] == u'|') {
+            parts.append(QStringView(units + from, i - from));
+            from = i + 1;
         }
-        parts.append(whole.mid(from, bar - from));
-        from = bar + 1;
     }
+    parts.append(QStringView(units + from, size - from));
     if (parts.size() != 48) {
         log.debug(tr("Importing data content problem:%1 size:%2").arg(text, QString::number(parts.size())));
         refuse(tr("%1 fields instead of 48").arg(parts.size()));
@@ -142,10 +141,10 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
     in.setEncoding(QStringConverter::Utf8);
     QString text;
     while (in.readLineInto(&text)) {
-        line(text);
         // SQLite has thrown the whole transaction away (a full disk, a write
-        // error): every further line would be committed on its own.
-        if (inTransaction && transaction.lost()) {
+        // error): every further line would be committed on its own. Only a
+        // line that was not stored can have ended it.
+        if (!line(text) && inTransaction && transaction.lost()) {
             transaction.rollback();
             outcome.stoppedAtLine = lineNumber;
             outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
