@@ -8,6 +8,10 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QTextStream>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "log/logfile.h"
 
@@ -47,7 +51,25 @@ bool ImportRun::line(const QString &text)
     const char16_t *units = QStringView(text).utf16();
     const qsizetype size = text.size();
     qsizetype from = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time: the fields are short, and a test per
+    // character mispredicts at every bar.
+    const __m128i bar = _mm_set1_epi16(short(u'|'));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        // Two bits per matching character.
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, bar)));
+        while (mask) {
+            const qsizetype at = i + qCountTrailingZeroBits(mask) / 2;
+            parts.append(QStringView(units + from, at - from));
+            from = at + 1;
+            mask &= mask - 1;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < size; ++i) {
         if (units[i] == u'|') {
             parts.append(QStringView(units + from, i - from));
             from = i + 1;
@@ -87,22 +109,45 @@ bool ImportRun::line(const QString &text)
     return true;
 }
 
+namespace {
+bool isAscii(const char *bytes, qint64 size)
+{
+    quint64 any = 0;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        any |= word;
+    }
+    for (; i < size; ++i)
+        any |= uchar(bytes[i]);
+    return (any & Q_UINT64_C(0x8080808080808080)) == 0;
+}
+}
+
 int ImportRun::firstNonUtf8Line(QIODevice &device)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     QByteArray bytes(64 * 1024, Qt::Uninitialized);
     QVarLengthArray<QChar, 1024> decoded;
     int number = 1;
+    // Whether the decoder holds no part of a character: it does not after
+    // a byte below 0x80, which no character continues.
+    bool clean = true;
     for (;;) {
         // A line longer than the buffer comes in pieces; the decoder carries
         // a character cut between them over.
         const qint64 size = device.readLine(bytes.data(), bytes.size());
         if (size <= 0)
             break;
-        decoded.resize(decoder.requiredSpace(size));
-        decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes.constData(), size));
-        if (decoder.hasError())
-            return number;
+        // Plain ASCII needs no decoding.
+        if (!clean || !isAscii(bytes.constData(), size)) {
+            decoded.resize(decoder.requiredSpace(size));
+            decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes.constData(), size));
+            if (decoder.hasError())
+                return number;
+        }
+        clean = (uchar(bytes.at(size - 1)) & 0x80) == 0;
         if (bytes.at(size - 1) == '\n')
             ++number;
     }

@@ -1,9 +1,13 @@
-// An import's undo step keeps the rows it added as a range of IDs with a
-// check value: undo takes exactly those rows back, redo brings them again,
-// and rows changed since make undo a conflict that leaves the book alone.
+// The batch writer of the imports: amounts read to the cent, the check for
+// UTF-8 text, and the undo step that keeps the rows it added as a range of
+// IDs with a check value: undo takes exactly those rows back, redo brings
+// them again, and rows changed since make undo a conflict that leaves the
+// book alone.
+#include <QBuffer>
 #include <QSqlRecord>
 #include <QtTest>
 
+#include "import/importrun.h"
 #include "store/database.h"
 #include "store/recordbatch.h"
 #include "store/undohistory.h"
@@ -78,18 +82,79 @@ void importRows(const QString &account, int type, int rows)
 
 } // namespace
 
-class TestImportUndo : public QObject
+class TestImportBatch : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void amountsToTheCent_data();
+    void amountsToTheCent();
+    void firstLineThatIsNotUtf8_data();
+    void firstLineThatIsNotUtf8();
     void undoAndRedoTakeExactlyTheImport_data();
     void undoAndRedoTakeExactlyTheImport();
     void changedImportIsAConflict_data();
     void changedImportIsAConflict();
 };
 
-void TestImportUndo::undoAndRedoTakeExactlyTheImport_data()
+void TestImportBatch::amountsToTheCent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored"); // typeof and value; empty: refused
+    QTest::newRow("whole") << "12" << "integer 12";
+    QTest::newRow("whole with cents") << "12.00" << "integer 12";
+    QTest::newRow("one decimal") << "0.5" << "real 0.5";
+    QTest::newRow("plus sign") << "+3.25" << "real 3.25";
+    QTest::newRow("minus zero") << "-0" << "integer 0";
+    QTest::newRow("negative") << "-7.01" << "real -7.01";
+    QTest::newRow("point without decimals") << "5." << "integer 5";
+    QTest::newRow("third decimal rounds") << "0.285" << "real 0.29";
+    QTest::newRow("blanks around") << " 4.5 " << "real 4.5";
+    QTest::newRow("exponent") << "1e3" << "integer 1000";
+    QTest::newRow("the largest amount") << "1000000000000" << "integer 1000000000000";
+    QTest::newRow("a cent beyond it") << "1000000000000.01" << "";
+    QTest::newRow("fourteen digits") << "12345678901234" << "";
+    QTest::newRow("two points") << "1.2.3" << "";
+    QTest::newRow("sign alone") << "-" << "";
+}
+
+// The income of a row as the batch stores it.
+void TestImportBatch::amountsToTheCent()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    {
+        RecordBatch batch(QStringLiteral("Cash"), 0);
+        QCOMPARE(batch.insert(longRecord("2026-01-01 10:00:00", 0, text, "0", QString(), -1)), !stored.isEmpty());
+    }
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT typeof(Income) || ' ' || Income FROM Cash")).toString(), stored);
+}
+
+void TestImportBatch::firstLineThatIsNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("badLine");
+    // The check reads lines in pieces of 65535 bytes.
+    const QByteArray piece(65534, 'a');
+    QTest::newRow("plain ASCII") << QByteArray("a|b\nc|d\n") << 0;
+    QTest::newRow("character across two pieces") << "x\n" + piece + "\xc3\xa4" + "bbb\n" << 0;
+    QTest::newRow("character cut at a piece's end, ASCII after") << "x\n" + piece + "\xc3" + "bbb\n" << 2;
+    QTest::newRow("character cut by the line end") << QByteArray("x\n\xc3\nabc\n") << 2;
+    QTest::newRow("stray continuation byte") << QByteArray("x\ny\n\xa4\n") << 3;
+}
+
+void TestImportBatch::firstLineThatIsNotUtf8()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, badLine);
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(ImportRun::firstNonUtf8Line(buffer), badLine);
+}
+
+void TestImportBatch::undoAndRedoTakeExactlyTheImport_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("rows");
@@ -101,7 +166,7 @@ void TestImportUndo::undoAndRedoTakeExactlyTheImport_data()
     QTest::newRow("debit and credit, many rows") << 4 << 6000;
 }
 
-void TestImportUndo::undoAndRedoTakeExactlyTheImport()
+void TestImportBatch::undoAndRedoTakeExactlyTheImport()
 {
     QFETCH(int, type);
     QFETCH(int, rows);
@@ -130,7 +195,7 @@ void TestImportUndo::undoAndRedoTakeExactlyTheImport()
     QCOMPARE(snapshot(), imported);
 }
 
-void TestImportUndo::changedImportIsAConflict_data()
+void TestImportBatch::changedImportIsAConflict_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("remark changed") << "UPDATE Target SET Description = Description || '!' WHERE ID = 3";
@@ -142,7 +207,7 @@ void TestImportUndo::changedImportIsAConflict_data()
            "AccName, AccNamID) VALUES(7, '2026-01-01 00:00:00', 0, 1, 0, 'Target', -1)";
 }
 
-void TestImportUndo::changedImportIsAConflict()
+void TestImportBatch::changedImportIsAConflict()
 {
     QFETCH(QString, change);
     TestBook book;
@@ -162,5 +227,5 @@ void TestImportUndo::changedImportIsAConflict()
     QVERIFY(UndoHistory::undoLabel().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestImportUndo)
-#include "tst_importundo.moc"
+QTEST_GUILESS_MAIN(TestImportBatch)
+#include "tst_importbatch.moc"
