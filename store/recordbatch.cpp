@@ -131,6 +131,26 @@ bool plainCents(QStringView text, qint64 *cents)
     return true;
 }
 
+// A whole number written plainly: an optional minus and at most nine
+// digits, which any int holds. Other forms answer false and are read as
+// before.
+bool plainInteger(QStringView text, qint64 *value)
+{
+    const qsizetype size = text.size();
+    qsizetype i = size > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    if (size == i || size - i > 9)
+        return false;
+    qint64 number = 0;
+    for (qsizetype k = i; k < size; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        number = number * 10 + (c - u'0');
+    }
+    *value = i ? -number : number;
+    return true;
+}
+
 // Binds a value and folds it into the row's check value as the table will
 // hold it.
 int bindInteger(sqlite3_stmt *statement, int index, qint64 value, RowCheck &check)
@@ -338,16 +358,26 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             rc = bindInteger(statementHandle, index, standsAlone ? -1 : partnerId, check);
             break;
         case Category: {
-            bool ok = false;
-            const int id = text.trimmed().toInt(&ok, 10);
-            rc = bindInteger(statementHandle, index, ok ? id : 0, check);
+            qint64 id = 0;
+            if (!plainInteger(text, &id)) {
+                bool ok = false;
+                id = text.trimmed().toInt(&ok, 10);
+                if (!ok)
+                    id = 0;
+            }
+            rc = bindInteger(statementHandle, index, id, check);
             break;
         }
         case Integer: {
             // A count or a code that is not a number is 0.
-            bool ok = false;
-            const qint64 number = text.trimmed().toLongLong(&ok, 10);
-            rc = bindInteger(statementHandle, index, ok ? number : 0, check);
+            qint64 number = 0;
+            if (!plainInteger(text, &number)) {
+                bool ok = false;
+                number = text.trimmed().toLongLong(&ok, 10);
+                if (!ok)
+                    number = 0;
+            }
+            rc = bindInteger(statementHandle, index, number, check);
             break;
         }
         case Amount:

@@ -265,8 +265,7 @@ void RowCheck::addReal(double value)
 
 void RowCheck::addText(const char *text, qsizetype size)
 {
-    mix(3);
-    mix(quint64(size));
+    mix(3 | quint64(size) << 8);
     qsizetype i = 0;
     for (; i + 8 <= size; i += 8) {
         quint64 word;
