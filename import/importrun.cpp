@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QTextStream>
+#include <algorithm>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -128,28 +129,37 @@ bool isAscii(const char *bytes, qint64 size)
 int ImportRun::firstNonUtf8Line(QIODevice &device)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    QByteArray block(64 * 1024, Qt::Uninitialized);
     QVarLengthArray<QChar, 1024> decoded;
     int number = 1;
     // Whether the decoder holds no part of a character: it does not after
     // a byte below 0x80, which no character continues.
     bool clean = true;
     for (;;) {
-        // A line longer than the buffer comes in pieces; the decoder carries
-        // a character cut between them over.
-        const qint64 size = device.readLine(bytes.data(), bytes.size());
+        const qint64 size = device.read(block.data(), block.size());
         if (size <= 0)
             break;
-        // Plain ASCII needs no decoding.
-        if (!clean || !isAscii(bytes.constData(), size)) {
-            decoded.resize(decoder.requiredSpace(size));
-            decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes.constData(), size));
+        const char *bytes = block.constData();
+        // Plain ASCII needs no decoding, only its lines counted.
+        if (clean && isAscii(bytes, size)) {
+            number += int(std::count(bytes, bytes + size, '\n'));
+            continue;
+        }
+        // Otherwise a line at a time, so that the line of a fault is known;
+        // the decoder carries a character cut between two blocks over.
+        qint64 from = 0;
+        while (from < size) {
+            const void *end = std::memchr(bytes + from, '\n', size_t(size - from));
+            const qint64 to = end ? static_cast<const char *>(end) - bytes + 1 : size;
+            decoded.resize(decoder.requiredSpace(to - from));
+            decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes + from, to - from));
             if (decoder.hasError())
                 return number;
+            if (end)
+                ++number;
+            from = to;
         }
-        clean = (uchar(bytes.at(size - 1)) & 0x80) == 0;
-        if (bytes.at(size - 1) == '\n')
-            ++number;
+        clean = (uchar(bytes[size - 1]) & 0x80) == 0;
     }
     // A character cut off by the end of the file: the decoder still waits
     // for its last bytes, which a line end cannot be.

@@ -136,13 +136,19 @@ void TestImportBatch::firstLineThatIsNotUtf8_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("badLine");
-    // The check reads lines in pieces of 65535 bytes.
-    const QByteArray piece(65534, 'a');
+    // The check reads the file in pieces of 64 KiB: a character straddles
+    // two of them at either length.
+    for (int length : {65533, 65534}) {
+        const QByteArray piece(length, 'a');
+        QTest::addRow("character across two pieces, %d", length) << "x\n" + piece + "\xc3\xa4" + "bbb\n" << 0;
+        QTest::addRow("character cut at a piece's end, ASCII after, %d", length)
+            << "x\n" + piece + "\xc3" + "bbb\n" << 2;
+    }
     QTest::newRow("plain ASCII") << QByteArray("a|b\nc|d\n") << 0;
-    QTest::newRow("character across two pieces") << "x\n" + piece + "\xc3\xa4" + "bbb\n" << 0;
-    QTest::newRow("character cut at a piece's end, ASCII after") << "x\n" + piece + "\xc3" + "bbb\n" << 2;
     QTest::newRow("character cut by the line end") << QByteArray("x\n\xc3\nabc\n") << 2;
     QTest::newRow("stray continuation byte") << QByteArray("x\ny\n\xa4\n") << 3;
+    // Lines counted over pieces that need no decoding.
+    QTest::newRow("fault after many plain lines") << QByteArray("ab\n").repeated(30000) + "c\xe9\n" << 30001;
 }
 
 void TestImportBatch::firstLineThatIsNotUtf8()
