@@ -200,9 +200,11 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
         // error): every further line would be committed on its own. Only a
         // line that was not stored can have ended it.
         if (!line(text) && inTransaction && transaction.lost()) {
-            transaction.rollback();
             outcome.stoppedAtLine = lineNumber;
             outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
+            // The writer ends with the transaction it wrote in.
+            batch.reset();
+            transaction.rollback();
             log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
                           .arg(QString::number(lineNumber), outcome.reason));
             return outcome;
@@ -210,9 +212,10 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
     }
     // The table gets its indexes back (a full disk may stop that too).
     if (inTransaction && !batch->finish()) {
-        transaction.rollback();
         outcome.stoppedAtLine = lineNumber;
         outcome.reason = batch->error();
+        batch.reset();
+        transaction.rollback();
         log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
                       .arg(QString::number(lineNumber), outcome.reason));
         return outcome;
