@@ -151,29 +151,53 @@ bool plainInteger(QStringView text, qint64 *value)
     return true;
 }
 
-// Binds a value and folds it into the row's check value as the table will
-// hold it.
-int bindInteger(sqlite3_stmt *statement, int index, qint64 value, RowCheck &check)
+// Keeps a value for its placeholder (index counts from 1) and folds it into
+// the row's check value as the table will hold it.
+int bindInteger(RecordBatch::Bound *row, int index, qint64 value, RowCheck &check)
 {
     check.addInteger(value);
-    return sqlite3_bind_int64(statement, index, value);
+    row[index - 1] = {RecordBatch::Bound::Integer, value, 0.0, 0, 0};
+    return SQLITE_OK;
 }
 
-int bindReal(sqlite3_stmt *statement, int index, double value, RowCheck &check)
+int bindReal(RecordBatch::Bound *row, int index, double value, RowCheck &check)
 {
     check.addReal(value);
-    return sqlite3_bind_double(statement, index, value);
+    row[index - 1] = {RecordBatch::Bound::Real, 0, value, 0, 0};
+    return SQLITE_OK;
 }
 
 // A number bound as SQLite's NUMERIC affinity would store its shortest
 // text: whole numbers as integers, others as reals.
-int bindNumber(sqlite3_stmt *statement, int index, double value, RowCheck &check)
+int bindNumber(RecordBatch::Bound *row, int index, double value, RowCheck &check)
 {
     if (!qIsFinite(value))
-        return bindInteger(statement, index, 0, check);
+        return bindInteger(row, index, 0, check);
     if (value == std::floor(value) && std::fabs(value) < 9.0e18)
-        return bindInteger(statement, index, qint64(value), check);
-    return bindReal(statement, index, value, check);
+        return bindInteger(row, index, qint64(value), check);
+    return bindReal(row, index, value, check);
+}
+
+// Binds the values of one row from the placeholder after base on.
+int bindRow(sqlite3_stmt *statement, int base, const RecordBatch::Bound *row, int width, const char *texts)
+{
+    int rc = SQLITE_OK;
+    for (int i = 0; i < width && rc == SQLITE_OK; ++i) {
+        const RecordBatch::Bound &value = row[i];
+        switch (value.kind) {
+        case RecordBatch::Bound::Integer:
+            rc = sqlite3_bind_int64(statement, base + i + 1, value.integer);
+            break;
+        case RecordBatch::Bound::Real:
+            rc = sqlite3_bind_double(statement, base + i + 1, value.real);
+            break;
+        case RecordBatch::Bound::Text:
+            // The text stays in place until the row is stepped.
+            rc = sqlite3_bind_text(statement, base + i + 1, texts + value.offset, value.size, SQLITE_STATIC);
+            break;
+        }
+    }
+    return rc;
 }
 
 // Writes text as UTF-8 from out on (room for three bytes per UTF-16 unit)
@@ -201,6 +225,9 @@ thread_local QList<RecordBatch *> openBatches;
 // many as the table may already hold, so that building them again costs no
 // more than the rows written, and never fewer than this.
 constexpr qint64 minimumRowsForRebuild = 4096;
+
+// Rows written by one statement when the batch may write them in groups.
+constexpr int groupRows = 32;
 }
 
 RecordBatch::RecordBatch(const QString &table, int type, const QString &connectionName)
@@ -253,6 +280,27 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
     }
     inTransaction = !sqlite3_get_autocommit(db);
     openBatches.append(this);
+
+    // Inside a transaction, into a table without triggers, rows go in groups
+    // of one statement each: a row can then only fail with the whole
+    // transaction (a full disk, a write error), so holding the last few back
+    // until their group is full changes nothing but the time taken.
+    QSqlQuery triggers(book);
+    triggers.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                    "lower(tbl_name) = lower(?)"));
+    triggers.addBindValue(table);
+    if (inTransaction && triggers.exec() && triggers.next() && triggers.value(0).toInt() == 0) {
+        QStringList groups;
+        for (int i = 0; i < groupRows; ++i)
+            groups << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        const QByteArray group = QStringLiteral("INSERT INTO %1(%2)VALUES%3")
+                                     .arg(quoted, QLatin1String(layout.columns), groups.join(QLatin1Char(',')))
+                                     .toUtf8();
+        if (sqlite3_prepare_v2(db, group.constData(), int(group.size()), &groupHandle, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(groupHandle);
+            groupHandle = nullptr;
+        }
+    }
 }
 
 RecordBatch::~RecordBatch()
@@ -261,6 +309,7 @@ RecordBatch::~RecordBatch()
     if (statementHandle)
         finish();
     sqlite3_finalize(statementHandle);
+    sqlite3_finalize(groupHandle);
     // The account's stored balance follows its rows once the batch is done.
     if (written > 0) {
         Database store;
@@ -310,27 +359,41 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         problem = tr("%1 fields instead of 48").arg(count);
         return false;
     }
+    if (broken) {
+        problem = brokenProblem;
+        return false;
+    }
     if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
         dropIndexes();
-    // Room for the row's texts in UTF-8, so none of them moves while bound.
+    // Room for the row's texts in UTF-8 after those of the rows held back.
     qsizetype room = account.size() * 3;
     for (const Column &column : std::as_const(columns)) {
         if (column.kind == Text || column.kind == Stamp || column.kind == PartnerName)
             room += fields[column.position].size() * 3;
     }
-    if (scratch.size() < room)
-        scratch.resize(room);
-    char *free = scratch.data();
-    auto bindText = [this, &free](int index, QStringView text, RowCheck &check) {
-        char *start = free;
-        free = toUtf8(text, start);
-        check.addText(start, free - start);
-        // The text stays in place until the row is stepped; every column is
-        // bound anew for each row.
-        return sqlite3_bind_text(statementHandle, index, start, int(free - start), SQLITE_STATIC);
+    const qsizetype textsBefore = textsUsed;
+    if (scratch.size() < textsUsed + room)
+        scratch.resize(textsUsed + room);
+    const int width = int(columns.size()) + 1;
+    const qsizetype valuesBefore = pending.size();
+    pending.resize(valuesBefore + width);
+    Bound *row = pending.data() + valuesBefore;
+    // A refused row leaves what is held back as it was.
+    auto refuse = [&] {
+        pending.resize(valuesBefore);
+        textsUsed = textsBefore;
+        return false;
+    };
+    auto bindText = [this, row](int index, QStringView text, RowCheck &check) {
+        char *start = scratch.data() + textsUsed;
+        const char *end = toUtf8(text, start);
+        check.addText(start, end - start);
+        row[index - 1] = {Bound::Text, 0, 0.0, textsUsed, int(end - start)};
+        textsUsed += end - start;
+        return SQLITE_OK;
     };
     RowCheck check;
-    bindInteger(statementHandle, 1, nextId, check);
+    bindInteger(row, 1, nextId, check);
     // A row names its partner by account and ID; without either it stands
     // alone: its own account and -1.
     bool hasPartnerId = false;
@@ -345,7 +408,7 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         case Stamp:
             if (!isStamp(text)) {
                 problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text.toString());
-                return false;
+                return refuse();
             }
             Q_FALLTHROUGH();
         case Text:
@@ -355,7 +418,7 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             rc = bindText(index, standsAlone ? QStringView(account) : text, check);
             break;
         case PartnerId:
-            rc = bindInteger(statementHandle, index, standsAlone ? -1 : partnerId, check);
+            rc = bindInteger(row, index, standsAlone ? -1 : partnerId, check);
             break;
         case Category: {
             qint64 id = 0;
@@ -365,7 +428,7 @@ bool RecordBatch::insert(const QStringView *fields, int count)
                 if (!ok)
                     id = 0;
             }
-            rc = bindInteger(statementHandle, index, id, check);
+            rc = bindInteger(row, index, id, check);
             break;
         }
         case Integer: {
@@ -377,7 +440,7 @@ bool RecordBatch::insert(const QStringView *fields, int count)
                 if (!ok)
                     number = 0;
             }
-            rc = bindInteger(statementHandle, index, number, check);
+            rc = bindInteger(row, index, number, check);
             break;
         }
         case Amount:
@@ -389,75 +452,120 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             if (plainCents(text, &cents)) {
                 if (cents > Money::maxCents || cents < -Money::maxCents) {
                     problem = amountProblem(column.position, text, true);
-                    return false;
+                    return refuse();
                 }
-                rc = cents % 100 == 0 ? bindInteger(statementHandle, index, cents / 100, check)
-                                      : bindReal(statementHandle, index, double(cents) / 100.0, check);
+                rc = cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
+                                      : bindReal(row, index, double(cents) / 100.0, check);
                 break;
             }
             bool ok = false;
             const double value = text.trimmed().toDouble(&ok);
             if (column.kind == Amount && (!ok || qIsNaN(value))) {
                 problem = amountProblem(column.position, text, false);
-                return false;
+                return refuse();
             }
             if (ok || std::isinf(value)) {
                 if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
                     problem = amountProblem(column.position, text, true);
-                    return false;
+                    return refuse();
                 }
                 cents = Money::toCents(value);
             }
-            rc = cents % 100 == 0 ? bindInteger(statementHandle, index, cents / 100, check)
-                                  : bindReal(statementHandle, index, double(cents) / 100.0, check);
+            rc = cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
+                                  : bindReal(row, index, double(cents) / 100.0, check);
             break;
         }
         case Decimal: {
             // An interest rate that is not a number is 0.
             bool ok = false;
             const double number = text.trimmed().toDouble(&ok);
-            rc = bindNumber(statementHandle, index, ok ? number : 0.0, check);
+            rc = bindNumber(row, index, ok ? number : 0.0, check);
             break;
         }
         }
         if (rc != SQLITE_OK) {
             problem = handleError();
-            return false;
+            return refuse();
         }
     }
     check.endRow();
-    // In an undo step the row is not recorded on its own: the step is given
-    // the range of rows written and their check value instead.
+    if (pendingRows == 0)
+        pendingFirst = nextId;
+    ++pendingRows;
+    pendingCheck += check.total();
+    if (!groupHandle) {
+        // One row at a time: its ID is taken only once it is written.
+        if (!flush())
+            return false;
+        ++nextId;
+        ++written;
+        return true;
+    }
+    ++nextId;
+    ++written;
+    return pendingRows < groupRows || flush();
+}
+
+bool RecordBatch::flush()
+{
+    if (pendingRows == 0)
+        return true;
+    // In an undo step the rows are not recorded one by one: the step is
+    // given the range of rows written and their check value instead.
     UndoStep *step = UndoStep::running();
     const bool pausing = step && step->recordsConnection(connection);
     if (!pausing && pausedRows > 0)
         reportRows();
-    if (pausing)
-        step->pauseRecording(true);
-    const bool done = sqlite3_step(statementHandle) == SQLITE_DONE;
-    if (pausing)
-        step->pauseRecording(false);
-    if (!done) {
-        problem = handleError();
-        Database::noteFailure(problem);
+    const int width = int(columns.size()) + 1;
+    const bool whole = groupHandle && pendingRows == groupRows;
+    sqlite3_stmt *statement = whole ? groupHandle : statementHandle;
+    bool done = true;
+    for (int row = 0; done && row < pendingRows; ++row) {
+        const int base = whole ? row * width : 0;
+        done = bindRow(statement, base, pending.constData() + row * width, width, scratch.constData()) == SQLITE_OK;
+        if (!done) {
+            problem = handleError();
+            break;
+        }
+        if (whole && row + 1 < pendingRows)
+            continue;
+        if (pausing)
+            step->pauseRecording(true);
+        done = sqlite3_step(statement) == SQLITE_DONE;
+        if (pausing)
+            step->pauseRecording(false);
+        if (!done) {
+            problem = handleError();
+            Database::noteFailure(problem);
+        }
+        // Reset at once: a statement left mid-way would hold up the commit.
+        sqlite3_reset(statement);
     }
-    // Reset at once: a statement left mid-way would hold up the commit.
-    sqlite3_reset(statementHandle);
+    const qint64 rows = pendingRows;
+    const quint64 rowsCheck = pendingCheck;
+    pending.clear();
+    pendingRows = 0;
+    pendingCheck = 0;
+    textsUsed = 0;
     if (!done) {
         if (rolledBack())
             problem += QStringLiteral(" (the whole transaction was rolled back)");
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
         log.debug(sql);
+        // Rows held back for their group are lost with it: the batch takes
+        // no more.
+        if (groupHandle) {
+            broken = true;
+            brokenProblem = problem;
+        }
         return false;
     }
     if (pausing) {
         if (pausedRows == 0)
-            pausedFirst = nextId;
-        ++pausedRows;
-        pausedCheck += check.total();
+            pausedFirst = pendingFirst;
+        pausedRows += rows;
+        pausedCheck += rowsCheck;
     }
-    ++nextId;
-    ++written;
     return true;
 }
 
@@ -532,7 +640,12 @@ bool RecordBatch::finish()
 {
     if (!statementHandle || rolledBack())
         return true;
-    const bool ok = restoreIndexes();
+    if (broken) {
+        problem = brokenProblem;
+        return false;
+    }
+    bool ok = flush();
+    ok = restoreIndexes() && ok;
     reportRows();
     return ok;
 }

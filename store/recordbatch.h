@@ -66,6 +66,19 @@ public:
     // a transaction commits.
     static bool finishAll(const QString &connectionName);
 
+    // True once a group of rows could not be written: the rows given since
+    // the last group are lost with it, and insert() refuses further rows.
+    bool failed() const { return broken; }
+
+    // A value kept for its placeholder until its row is written.
+    struct Bound {
+        enum Kind : char { Integer, Real, Text } kind;
+        qint64 integer;
+        double real;
+        qsizetype offset; // of a text in the batch's text buffer
+        int size;
+    };
+
     // Amount: income and expense, refused when not a number; Charge: a fee,
     // 0 when not a number. PartnerName and PartnerId are the link columns.
     enum Kind { Text, Integer, Decimal, Amount, Charge, Stamp, Category, PartnerName, PartnerId };
@@ -76,6 +89,9 @@ public:
 
 private:
     QString handleError() const;
+    // Writes the rows held back; false (error() says why) when they could
+    // not be.
+    bool flush();
     void dropIndexes();
     bool restoreIndexes();
     // Hands the rows written while the undo step was paused over to it.
@@ -85,6 +101,8 @@ private:
 
     sqlite3 *db = nullptr;
     sqlite3_stmt *statementHandle = nullptr;
+    // The same statement for a group of rows; null when rows go one by one.
+    sqlite3_stmt *groupHandle = nullptr;
     QList<Column> columns;
     QString sql;
     QString problem;
@@ -103,8 +121,16 @@ private:
     qint64 pausedFirst = 0;
     qint64 pausedRows = 0;
     quint64 pausedCheck = 0;
-    // The UTF-8 form of a row's texts while it is bound.
+    // Rows held back until their group is full: their values, the UTF-8
+    // form of their texts, the first one's ID and their check value.
+    QList<Bound> pending;
     QByteArray scratch;
+    qsizetype textsUsed = 0;
+    int pendingRows = 0;
+    qint64 pendingFirst = 0;
+    quint64 pendingCheck = 0;
+    bool broken = false;
+    QString brokenProblem;
     Logfile log;
 };
 

@@ -91,6 +91,7 @@ private slots:
     void amountsToTheCent();
     void firstLineThatIsNotUtf8_data();
     void firstLineThatIsNotUtf8();
+    void commitWritesRowsHeldBack();
     void undoAndRedoTakeExactlyTheImport_data();
     void undoAndRedoTakeExactlyTheImport();
     void changedImportIsAConflict_data();
@@ -158,6 +159,23 @@ void TestImportBatch::firstLineThatIsNotUtf8()
     QBuffer buffer(&content);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QCOMPARE(ImportRun::firstNonUtf8Line(buffer), badLine);
+}
+
+// Rows go in groups; those of a group not yet full are written before the
+// transaction commits, even while the batch is still open.
+void TestImportBatch::commitWritesRowsHeldBack()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    SqlTransaction transaction;
+    RecordBatch batch(QStringLiteral("Cash"), 0);
+    for (int i = 0; i < 45; ++i)
+        QVERIFY2(batch.insert(importedRow(i)), qPrintable(batch.error()));
+    QVERIFY(transaction.commit());
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT COUNT(*) || ' ' || MIN(ID) || ' ' || MAX(ID) FROM Cash")),
+             QStringList{QStringLiteral("45 0 44")});
+    // Made inside the transaction, the batch writes nothing after it.
+    QVERIFY(!batch.insert(importedRow(45)));
 }
 
 void TestImportBatch::undoAndRedoTakeExactlyTheImport_data()
