@@ -353,7 +353,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             fields[22] = QStringLiteral("9");
         }
         if (!batch->insert(fields)) {
-            if (step.lost())
+            if (step.lost() || batch->failed())
                 return giveUp(batch->error().isEmpty() ? tr("the book could not be written") : batch->error());
             refusal(row, batch->error());
             continue;

@@ -197,9 +197,10 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
     QString text;
     while (in.readLineInto(&text)) {
         // SQLite has thrown the whole transaction away (a full disk, a write
-        // error): every further line would be committed on its own. Only a
-        // line that was not stored can have ended it.
-        if (!line(text) && inTransaction && transaction.lost()) {
+        // error), or a group of rows could not be written: every further
+        // line would be committed on its own or refused. Only a line that
+        // was not stored can have ended it.
+        if (!line(text) && inTransaction && (transaction.lost() || batch->failed())) {
             outcome.stoppedAtLine = lineNumber;
             outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
             // The writer ends with the transaction it wrote in.
