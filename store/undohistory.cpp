@@ -174,9 +174,11 @@ QJsonArray rangesJson(const QList<AddedRows> &ranges)
 bool takeRangesBack(sqlite3 *handle, const QJsonArray &ranges, QByteArray *removed, QString *problem, bool *conflict)
 {
     *conflict = false;
-    if (sqlite3_create_function_v2(handle, "vek_rowcheck", -1, SQLITE_UTF8, nullptr, nullptr, &rowCheckStep,
-                                   &rowCheckFinal, nullptr)
-        != SQLITE_OK) {
+    // SQLITE_BUSY: statements still open on the connection keep the
+    // function made by an earlier undo, which is the same.
+    const int made = sqlite3_create_function_v2(handle, "vek_rowcheck", -1, SQLITE_UTF8, nullptr, nullptr,
+                                                &rowCheckStep, &rowCheckFinal, nullptr);
+    if (made != SQLITE_OK && made != SQLITE_BUSY) {
         *problem = QString::fromUtf8(sqlite3_errmsg(handle));
         return false;
     }

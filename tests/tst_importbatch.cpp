@@ -94,6 +94,7 @@ private slots:
     void commitWritesRowsHeldBack();
     void undoAndRedoTakeExactlyTheImport_data();
     void undoAndRedoTakeExactlyTheImport();
+    void undoWithAReaderOpen();
     void changedImportIsAConflict_data();
     void changedImportIsAConflict();
 };
@@ -217,6 +218,22 @@ void TestImportBatch::undoAndRedoTakeExactlyTheImport()
     QCOMPARE(snapshot(), before);
     QCOMPARE(UndoHistory::redo(), UndoHistory::Result::Done);
     QCOMPARE(snapshot(), imported);
+}
+
+// A statement still reading (a ledger page, a list) does not stop the check
+// of a second import's rows.
+void TestImportBatch::undoWithAReaderOpen()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    importRows(QStringLiteral("Cash"), 0, 3);
+    importRows(QStringLiteral("Cash"), 0, 3);
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+    QSqlQuery reader;
+    SQL_OK(reader, QStringLiteral("SELECT ID FROM Vek_ItemOfInExp"));
+    QVERIFY(reader.next());
+    QCOMPARE(UndoHistory::undo(), UndoHistory::Result::Done);
+    QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Cash")).toInt(), 0);
 }
 
 void TestImportBatch::changedImportIsAConflict_data()
