@@ -28,9 +28,12 @@ struct sqlite3_stmt;
 //
 // A large batch inside a transaction writes without the table's indexes
 // (other than its key) and builds them again when it finishes: rows then
-// reach each index in its order instead of one by one at random places. In
-// an undo step the batch's rows are not recorded one by one: the step keeps
-// the range of IDs written and a check value over them.
+// reach each index in its order instead of one by one at random places.
+// There, into a table without triggers, rows also go in groups of one
+// statement each; the rows of a group not yet full are written by finish(),
+// which every commit of the transaction calls first. In an undo step the
+// batch's rows are not recorded one by one: the step keeps the range of IDs
+// written and a check value over them.
 class RecordBatch
 {
     Q_DECLARE_TR_FUNCTIONS(RecordBatch)
