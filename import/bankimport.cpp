@@ -353,7 +353,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             fields[22] = QStringLiteral("9");
         }
         if (!batch->insert(fields)) {
-            if (step.lost())
+            if (step.lost() || batch->failed())
                 return giveUp(batch->error().isEmpty() ? tr("the book could not be written") : batch->error());
             refusal(row, batch->error());
             continue;
@@ -371,6 +371,9 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         return giveUp(source.problem());
     if (progress)
         progress(index);
+    // The table gets its indexes back (a full disk may stop that too).
+    if (!batch->finish())
+        return giveUp(batch->error());
     // The account's stored balance follows its rows, in the same step.
     batch.reset();
     step.setLabel(tr("Import of %1 records").arg(QLocale().toString(outcome.imported)));

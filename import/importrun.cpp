@@ -8,6 +8,11 @@
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <QTextStream>
+#include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "log/logfile.h"
 
@@ -44,17 +49,34 @@ bool ImportRun::line(const QString &text)
     }
     // The fields point into the line: no string is made for any of them.
     QVarLengthArray<QStringView, 48> parts;
-    const QStringView whole(text);
+    const char16_t *units = QStringView(text).utf16();
+    const qsizetype size = text.size();
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype bar = whole.indexOf(QLatin1Char('|'), from);
-        if (bar < 0) {
-            parts.append(whole.mid(from));
-            break;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time: the fields are short, and a test per
+    // character mispredicts at every bar.
+    const __m128i bar = _mm_set1_epi16(short(u'|'));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        // Two bits per matching character.
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, bar)));
+        while (mask) {
+            const qsizetype at = i + qCountTrailingZeroBits(mask) / 2;
+            parts.append(QStringView(units + from, at - from));
+            from = at + 1;
+            mask &= mask - 1;
+            mask &= mask - 1;
         }
-        parts.append(whole.mid(from, bar - from));
-        from = bar + 1;
     }
+#endif
+    for (; i < size; ++i) {
+        if (units[i] == u'|') {
+            parts.append(QStringView(units + from, i - from));
+            from = i + 1;
+        }
+    }
+    parts.append(QStringView(units + from, size - from));
     if (parts.size() != 48) {
         log.debug(tr("Importing data content problem:%1 size:%2").arg(text, QString::number(parts.size())));
         refuse(tr("%1 fields instead of 48").arg(parts.size()));
@@ -88,24 +110,56 @@ bool ImportRun::line(const QString &text)
     return true;
 }
 
+namespace {
+bool isAscii(const char *bytes, qint64 size)
+{
+    quint64 any = 0;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        any |= word;
+    }
+    for (; i < size; ++i)
+        any |= uchar(bytes[i]);
+    return (any & Q_UINT64_C(0x8080808080808080)) == 0;
+}
+}
+
 int ImportRun::firstNonUtf8Line(QIODevice &device)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    QByteArray bytes(64 * 1024, Qt::Uninitialized);
+    QByteArray block(64 * 1024, Qt::Uninitialized);
     QVarLengthArray<QChar, 1024> decoded;
     int number = 1;
+    // Whether the decoder holds no part of a character: it does not after
+    // a byte below 0x80, which no character continues.
+    bool clean = true;
     for (;;) {
-        // A line longer than the buffer comes in pieces; the decoder carries
-        // a character cut between them over.
-        const qint64 size = device.readLine(bytes.data(), bytes.size());
+        const qint64 size = device.read(block.data(), block.size());
         if (size <= 0)
             break;
-        decoded.resize(decoder.requiredSpace(size));
-        decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes.constData(), size));
-        if (decoder.hasError())
-            return number;
-        if (bytes.at(size - 1) == '\n')
-            ++number;
+        const char *bytes = block.constData();
+        // Plain ASCII needs no decoding, only its lines counted.
+        if (clean && isAscii(bytes, size)) {
+            number += int(std::count(bytes, bytes + size, '\n'));
+            continue;
+        }
+        // Otherwise a line at a time, so that the line of a fault is known;
+        // the decoder carries a character cut between two blocks over.
+        qint64 from = 0;
+        while (from < size) {
+            const void *end = std::memchr(bytes + from, '\n', size_t(size - from));
+            const qint64 to = end ? static_cast<const char *>(end) - bytes + 1 : size;
+            decoded.resize(decoder.requiredSpace(to - from));
+            decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes + from, to - from));
+            if (decoder.hasError())
+                return number;
+            if (end)
+                ++number;
+            from = to;
+        }
+        clean = (uchar(bytes[size - 1]) & 0x80) == 0;
     }
     // A character cut off by the end of the file: the decoder still waits
     // for its last bytes, which a line end cannot be.
@@ -142,17 +196,30 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
     in.setEncoding(QStringConverter::Utf8);
     QString text;
     while (in.readLineInto(&text)) {
-        line(text);
         // SQLite has thrown the whole transaction away (a full disk, a write
-        // error): every further line would be committed on its own.
-        if (inTransaction && transaction.lost()) {
-            transaction.rollback();
+        // error), or a group of rows could not be written: every further
+        // line would be committed on its own or refused. Only a line that
+        // was not stored can have ended it.
+        if (!line(text) && inTransaction && (transaction.lost() || batch->failed())) {
             outcome.stoppedAtLine = lineNumber;
             outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
+            // The writer ends with the transaction it wrote in.
+            batch.reset();
+            transaction.rollback();
             log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
                           .arg(QString::number(lineNumber), outcome.reason));
             return outcome;
         }
+    }
+    // The table gets its indexes back (a full disk may stop that too).
+    if (inTransaction && !batch->finish()) {
+        outcome.stoppedAtLine = lineNumber;
+        outcome.reason = batch->error();
+        batch.reset();
+        transaction.rollback();
+        log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
+                      .arg(QString::number(lineNumber), outcome.reason));
+        return outcome;
     }
     // The account's stored balance follows the rows as they now stand, as
     // part of the same step.

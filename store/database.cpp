@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "store/money.h"
+#include "store/recordbatch.h"
 #include "support/vectorstate.h"
 
 Database::Database(QObject *parent)
@@ -322,6 +323,14 @@ bool SqlTransaction::commit()
         logGuard(QStringLiteral("transaction %1:%2").arg(name, problem));
         active = false;
         leave();
+        return false;
+    }
+    // Batches still writing in the outermost transaction complete the
+    // tables they write to first.
+    if (handle && openGuards().value(handle) == 1 && !RecordBatch::finishAll(connection)) {
+        problem = failureText();
+        logGuard(QStringLiteral("transaction %1 could not be committed:%2").arg(name, problem));
+        rollback();
         return false;
     }
     // The hook goes first: releasing the outermost savepoint is the commit.

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <QVariant>
 #include <cmath>
@@ -13,6 +14,7 @@
 
 #include "store/database.h"
 #include "store/money.h"
+#include "store/undohistory.h"
 #include "support/vectorstate.h"
 
 namespace {
@@ -88,23 +90,144 @@ bool isStamp(QStringView text)
         && QTime::isValid(hour, minute, second);
 }
 
-// A number bound as SQLite's NUMERIC affinity would store its shortest
-// text: whole numbers as integers, others as reals.
-int bindNumber(sqlite3_stmt *statement, int index, double value)
+// The cents of an amount written plainly: an optional sign, at most 13
+// digits, and at most two decimals after a point. Such a text is read as a
+// double and rounded to its cent would give the same; any other form
+// (blanks, exponents, more decimals) answers false and is read that way.
+bool plainCents(QStringView text, qint64 *cents)
 {
-    if (!qIsFinite(value))
-        return sqlite3_bind_int64(statement, index, 0);
-    if (value == std::floor(value) && std::fabs(value) < 9.0e18)
-        return sqlite3_bind_int64(statement, index, qint64(value));
-    return sqlite3_bind_double(statement, index, value);
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && text[0] == QLatin1Char('-');
+    if (size > 0 && (negative || text[0] == QLatin1Char('+')))
+        ++i;
+    qint64 whole = 0;
+    const qsizetype digitsFrom = i;
+    while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+        whole = whole * 10 + (text[i].unicode() - '0');
+        ++i;
+    }
+    const qsizetype digits = i - digitsFrom;
+    if (digits == 0 || digits > 13)
+        return false;
+    qint64 fraction = 0;
+    if (i < size) {
+        if (text[i] != QLatin1Char('.'))
+            return false;
+        ++i;
+        int decimals = 0;
+        while (i < size && decimals < 2 && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+            fraction = fraction * 10 + (text[i].unicode() - '0');
+            ++decimals;
+            ++i;
+        }
+        if (i < size)
+            return false;
+        if (decimals == 1)
+            fraction *= 10;
+    }
+    const qint64 value = whole * 100 + fraction;
+    *cents = negative ? -value : value;
+    return true;
 }
 
-int bindText(sqlite3_stmt *statement, int index, QStringView text)
+// A whole number written plainly: an optional minus and at most nine
+// digits, which any int holds. Other forms answer false and are read as
+// before.
+bool plainInteger(QStringView text, qint64 *value)
 {
-    // The text lives until the row is stepped; every column is bound anew
-    // for each row.
-    return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_STATIC);
+    const qsizetype size = text.size();
+    qsizetype i = size > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    if (size == i || size - i > 9)
+        return false;
+    qint64 number = 0;
+    for (qsizetype k = i; k < size; ++k) {
+        const char16_t c = text[k].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        number = number * 10 + (c - u'0');
+    }
+    *value = i ? -number : number;
+    return true;
 }
+
+// Keeps a value for its placeholder (index counts from 1) and folds it into
+// the row's check value as the table will hold it.
+int bindInteger(RecordBatch::Bound *row, int index, qint64 value, RowCheck &check)
+{
+    check.addInteger(value);
+    row[index - 1] = {RecordBatch::Bound::Integer, value, 0.0, 0, 0};
+    return SQLITE_OK;
+}
+
+int bindReal(RecordBatch::Bound *row, int index, double value, RowCheck &check)
+{
+    check.addReal(value);
+    row[index - 1] = {RecordBatch::Bound::Real, 0, value, 0, 0};
+    return SQLITE_OK;
+}
+
+// A number bound as SQLite's NUMERIC affinity would store its shortest
+// text: whole numbers as integers, others as reals.
+int bindNumber(RecordBatch::Bound *row, int index, double value, RowCheck &check)
+{
+    if (!qIsFinite(value))
+        return bindInteger(row, index, 0, check);
+    if (value == std::floor(value) && std::fabs(value) < 9.0e18)
+        return bindInteger(row, index, qint64(value), check);
+    return bindReal(row, index, value, check);
+}
+
+// Binds the values of one row from the placeholder after base on.
+int bindRow(sqlite3_stmt *statement, int base, const RecordBatch::Bound *row, int width, const char *texts)
+{
+    int rc = SQLITE_OK;
+    for (int i = 0; i < width && rc == SQLITE_OK; ++i) {
+        const RecordBatch::Bound &value = row[i];
+        switch (value.kind) {
+        case RecordBatch::Bound::Integer:
+            rc = sqlite3_bind_int64(statement, base + i + 1, value.integer);
+            break;
+        case RecordBatch::Bound::Real:
+            rc = sqlite3_bind_double(statement, base + i + 1, value.real);
+            break;
+        case RecordBatch::Bound::Text:
+            // The text stays in place until the row is stepped.
+            rc = sqlite3_bind_text(statement, base + i + 1, texts + value.offset, value.size, SQLITE_STATIC);
+            break;
+        }
+    }
+    return rc;
+}
+
+// Writes text as UTF-8 from out on (room for three bytes per UTF-16 unit)
+// and answers where it ends. The book's texts are UTF-8: SQLite would
+// otherwise convert each value on a heap copy of its own.
+char *toUtf8(QStringView text, char *out)
+{
+    const char16_t *units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && units[i] < 0x80) {
+        out[i] = char(units[i]);
+        ++i;
+    }
+    if (i == size)
+        return out + size;
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return encoder.appendToBuffer(out + i, text.mid(i));
+}
+
+// Batches of this thread, by connection, for finishAll().
+thread_local QList<RecordBatch *> openBatches;
+
+// Rows a batch must have written before it drops the table's indexes: as
+// many as the table may already hold, so that building them again costs no
+// more than the rows written, and never fewer than this.
+constexpr qint64 minimumRowsForRebuild = 4096;
+
+// Rows written by one statement when the batch may write them in groups.
+constexpr int groupRows = 32;
 }
 
 RecordBatch::RecordBatch(const QString &table, int type, const QString &connectionName)
@@ -139,6 +262,8 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
     }
     nextId = last.next() && !last.value(0).isNull() ? last.value(0).toLongLong() + 1 : 0;
 
+    columnList = QLatin1String(layout.columns);
+    dropAfter = qMax(nextId, minimumRowsForRebuild);
     QStringList marks;
     for (int i = 0; i <= columns.size(); ++i)
         marks << QStringLiteral("?");
@@ -154,11 +279,37 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
         return;
     }
     inTransaction = !sqlite3_get_autocommit(db);
+    openBatches.append(this);
+
+    // Inside a transaction, into a table without triggers, rows go in groups
+    // of one statement each: a row can then only fail with the whole
+    // transaction (a full disk, a write error), so holding the last few back
+    // until their group is full changes nothing but the time taken.
+    QSqlQuery triggers(book);
+    triggers.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                    "lower(tbl_name) = lower(?)"));
+    triggers.addBindValue(table);
+    if (inTransaction && triggers.exec() && triggers.next() && triggers.value(0).toInt() == 0) {
+        QStringList groups;
+        for (int i = 0; i < groupRows; ++i)
+            groups << QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        const QByteArray group = QStringLiteral("INSERT INTO %1(%2)VALUES%3")
+                                     .arg(quoted, QLatin1String(layout.columns), groups.join(QLatin1Char(',')))
+                                     .toUtf8();
+        if (sqlite3_prepare_v2(db, group.constData(), int(group.size()), &groupHandle, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(groupHandle);
+            groupHandle = nullptr;
+        }
+    }
 }
 
 RecordBatch::~RecordBatch()
 {
+    openBatches.removeOne(this);
+    if (statementHandle)
+        finish();
     sqlite3_finalize(statementHandle);
+    sqlite3_finalize(groupHandle);
     // The account's stored balance follows its rows once the batch is done.
     if (written > 0) {
         Database store;
@@ -208,7 +359,41 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         problem = tr("%1 fields instead of 48").arg(count);
         return false;
     }
-    sqlite3_bind_int64(statementHandle, 1, nextId);
+    if (broken) {
+        problem = brokenProblem;
+        return false;
+    }
+    if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
+        dropIndexes();
+    // Room for the row's texts in UTF-8 after those of the rows held back.
+    qsizetype room = account.size() * 3;
+    for (const Column &column : std::as_const(columns)) {
+        if (column.kind == Text || column.kind == Stamp || column.kind == PartnerName)
+            room += fields[column.position].size() * 3;
+    }
+    const qsizetype textsBefore = textsUsed;
+    if (scratch.size() < textsUsed + room)
+        scratch.resize(textsUsed + room);
+    const int width = int(columns.size()) + 1;
+    const qsizetype valuesBefore = pending.size();
+    pending.resize(valuesBefore + width);
+    Bound *row = pending.data() + valuesBefore;
+    // A refused row leaves what is held back as it was.
+    auto refuse = [&] {
+        pending.resize(valuesBefore);
+        textsUsed = textsBefore;
+        return false;
+    };
+    auto bindText = [this, row](int index, QStringView text, RowCheck &check) {
+        char *start = scratch.data() + textsUsed;
+        const char *end = toUtf8(text, start);
+        check.addText(start, end - start);
+        row[index - 1] = {Bound::Text, 0, 0.0, textsUsed, int(end - start)};
+        textsUsed += end - start;
+        return SQLITE_OK;
+    };
+    RowCheck check;
+    bindInteger(row, 1, nextId, check);
     // A row names its partner by account and ID; without either it stands
     // alone: its own account and -1.
     bool hasPartnerId = false;
@@ -223,29 +408,39 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         case Stamp:
             if (!isStamp(text)) {
                 problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text.toString());
-                return false;
+                return refuse();
             }
             Q_FALLTHROUGH();
         case Text:
-            rc = bindText(statementHandle, index, text);
+            rc = bindText(index, text, check);
             break;
         case PartnerName:
-            rc = bindText(statementHandle, index, standsAlone ? QStringView(account) : text);
+            rc = bindText(index, standsAlone ? QStringView(account) : text, check);
             break;
         case PartnerId:
-            rc = sqlite3_bind_int64(statementHandle, index, standsAlone ? -1 : partnerId);
+            rc = bindInteger(row, index, standsAlone ? -1 : partnerId, check);
             break;
         case Category: {
-            bool ok = false;
-            const int id = text.trimmed().toInt(&ok, 10);
-            rc = sqlite3_bind_int64(statementHandle, index, ok ? id : 0);
+            qint64 id = 0;
+            if (!plainInteger(text, &id)) {
+                bool ok = false;
+                id = text.trimmed().toInt(&ok, 10);
+                if (!ok)
+                    id = 0;
+            }
+            rc = bindInteger(row, index, id, check);
             break;
         }
         case Integer: {
             // A count or a code that is not a number is 0.
-            bool ok = false;
-            const qint64 number = text.trimmed().toLongLong(&ok, 10);
-            rc = sqlite3_bind_int64(statementHandle, index, ok ? number : 0);
+            qint64 number = 0;
+            if (!plainInteger(text, &number)) {
+                bool ok = false;
+                number = text.trimmed().toLongLong(&ok, 10);
+                if (!ok)
+                    number = 0;
+            }
+            rc = bindInteger(row, index, number, check);
             break;
         }
         case Amount:
@@ -253,52 +448,214 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             // Held to the cent. An income or expense must be a number; a fee
             // that is not one is 0. An amount beyond what the book holds
             // exactly refuses the row.
+            qint64 cents = 0;
+            if (plainCents(text, &cents)) {
+                if (cents > Money::maxCents || cents < -Money::maxCents) {
+                    problem = amountProblem(column.position, text, true);
+                    return refuse();
+                }
+                rc = cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
+                                      : bindReal(row, index, double(cents) / 100.0, check);
+                break;
+            }
             bool ok = false;
             const double value = text.trimmed().toDouble(&ok);
             if (column.kind == Amount && (!ok || qIsNaN(value))) {
                 problem = amountProblem(column.position, text, false);
-                return false;
+                return refuse();
             }
-            qint64 cents = 0;
             if (ok || std::isinf(value)) {
                 if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
                     problem = amountProblem(column.position, text, true);
-                    return false;
+                    return refuse();
                 }
                 cents = Money::toCents(value);
             }
-            rc = cents % 100 == 0 ? sqlite3_bind_int64(statementHandle, index, cents / 100)
-                                  : sqlite3_bind_double(statementHandle, index, double(cents) / 100.0);
+            rc = cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
+                                  : bindReal(row, index, double(cents) / 100.0, check);
             break;
         }
         case Decimal: {
             // An interest rate that is not a number is 0.
             bool ok = false;
             const double number = text.trimmed().toDouble(&ok);
-            rc = bindNumber(statementHandle, index, ok ? number : 0.0);
+            rc = bindNumber(row, index, ok ? number : 0.0, check);
             break;
         }
         }
         if (rc != SQLITE_OK) {
             problem = handleError();
-            return false;
+            return refuse();
         }
     }
-    const bool done = sqlite3_step(statementHandle) == SQLITE_DONE;
-    if (!done) {
-        problem = handleError();
-        Database::noteFailure(problem);
+    check.endRow();
+    if (pendingRows == 0)
+        pendingFirst = nextId;
+    ++pendingRows;
+    pendingCheck += check.total();
+    if (!groupHandle) {
+        // One row at a time: its ID is taken only once it is written.
+        if (!flush())
+            return false;
+        ++nextId;
+        ++written;
+        return true;
     }
-    // Reset at once: a statement left mid-way would hold up the commit.
-    sqlite3_reset(statementHandle);
+    ++nextId;
+    ++written;
+    return pendingRows < groupRows || flush();
+}
+
+bool RecordBatch::flush()
+{
+    if (pendingRows == 0)
+        return true;
+    // In an undo step the rows are not recorded one by one: the step is
+    // given the range of rows written and their check value instead.
+    UndoStep *step = UndoStep::running();
+    const bool pausing = step && step->recordsConnection(connection);
+    if (!pausing && pausedRows > 0)
+        reportRows();
+    const int width = int(columns.size()) + 1;
+    const bool whole = groupHandle && pendingRows == groupRows;
+    sqlite3_stmt *statement = whole ? groupHandle : statementHandle;
+    bool done = true;
+    for (int row = 0; done && row < pendingRows; ++row) {
+        const int base = whole ? row * width : 0;
+        done = bindRow(statement, base, pending.constData() + row * width, width, scratch.constData()) == SQLITE_OK;
+        if (!done) {
+            problem = handleError();
+            break;
+        }
+        if (whole && row + 1 < pendingRows)
+            continue;
+        if (pausing)
+            step->pauseRecording(true);
+        done = sqlite3_step(statement) == SQLITE_DONE;
+        if (pausing)
+            step->pauseRecording(false);
+        if (!done) {
+            problem = handleError();
+            Database::noteFailure(problem);
+        }
+        // Reset at once: a statement left mid-way would hold up the commit.
+        sqlite3_reset(statement);
+    }
+    const qint64 rows = pendingRows;
+    const quint64 rowsCheck = pendingCheck;
+    pending.clear();
+    pendingRows = 0;
+    pendingCheck = 0;
+    textsUsed = 0;
     if (!done) {
         if (rolledBack())
             problem += QStringLiteral(" (the whole transaction was rolled back)");
         log.debug(QStringLiteral("Insert record failedd:%1").arg(problem));
         log.debug(sql);
+        // Rows held back for their group are lost with it: the batch takes
+        // no more.
+        if (groupHandle) {
+            broken = true;
+            brokenProblem = problem;
+        }
         return false;
     }
-    ++nextId;
-    ++written;
+    if (pausing) {
+        if (pausedRows == 0)
+            pausedFirst = pendingFirst;
+        pausedRows += rows;
+        pausedCheck += rowsCheck;
+    }
     return true;
+}
+
+void RecordBatch::reportRows()
+{
+    if (pausedRows == 0)
+        return;
+    UndoStep *step = UndoStep::running();
+    if (step && step->recordsConnection(connection)) {
+        AddedRows rows;
+        rows.table = account;
+        rows.columns = columnList;
+        rows.first = pausedFirst;
+        rows.last = pausedFirst + pausedRows - 1;
+        rows.rows = pausedRows;
+        rows.check = pausedCheck;
+        step->rowsAdded(rows);
+    }
+    pausedRows = 0;
+    pausedCheck = 0;
+}
+
+void RecordBatch::dropIndexes()
+{
+    const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
+    QSqlQuery query(book);
+    query.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND lower(tbl_name) = lower(?) "
+                                 "AND sql IS NOT NULL"));
+    query.addBindValue(account);
+    QList<QPair<QString, QString>> indexes;
+    if (query.exec()) {
+        while (query.next())
+            indexes.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    query.finish();
+    for (const auto &index : std::as_const(indexes)) {
+        // A reader still busy with the table (SQLITE_LOCKED) keeps the
+        // indexes where they are: the batch then writes through them.
+        if (!query.exec(QStringLiteral("DROP INDEX ") + Database::quoteName(index.first))) {
+            log.debug(QStringLiteral("Import keeps the indexes of %1:%2").arg(account, query.lastError().text()));
+            keepIndexes = true;
+            restoreIndexes();
+            return;
+        }
+        droppedIndexes.append(index);
+    }
+}
+
+bool RecordBatch::restoreIndexes()
+{
+    const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
+    bool ok = true;
+    for (const auto &index : std::as_const(droppedIndexes)) {
+        // An index brought back by a rollback to a savepoint stays as it is.
+        QSqlQuery query(book);
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = ?"));
+        query.addBindValue(index.first);
+        if (query.exec() && query.next() && query.value(0).toInt() > 0)
+            continue;
+        if (!query.exec(index.second)) {
+            problem = query.lastError().text();
+            Database::noteFailure(problem);
+            log.debug(QStringLiteral("Import could not build the index %1 again:%2").arg(index.first, problem));
+            ok = false;
+        }
+    }
+    droppedIndexes.clear();
+    return ok;
+}
+
+bool RecordBatch::finish()
+{
+    if (!statementHandle || rolledBack())
+        return true;
+    if (broken) {
+        problem = brokenProblem;
+        return false;
+    }
+    bool ok = flush();
+    ok = restoreIndexes() && ok;
+    reportRows();
+    return ok;
+}
+
+bool RecordBatch::finishAll(const QString &connectionName)
+{
+    bool ok = true;
+    for (RecordBatch *batch : std::as_const(openBatches)) {
+        if (batch->connection == connectionName && !batch->finish())
+            ok = false;
+    }
+    return ok;
 }

@@ -25,6 +25,15 @@ struct sqlite3_stmt;
 // Amounts are held to the cent. A batch made inside a transaction writes only
 // inside it. When the batch ends, the account's stored balance is brought in
 // line with its rows.
+//
+// A large batch inside a transaction writes without the table's indexes
+// (other than its key) and builds them again when it finishes: rows then
+// reach each index in its order instead of one by one at random places.
+// There, into a table without triggers, rows also go in groups of one
+// statement each; the rows of a group not yet full are written by finish(),
+// which every commit of the transaction calls first. In an undo step the
+// batch's rows are not recorded one by one: the step keeps the range of IDs
+// written and a check value over them.
 class RecordBatch
 {
     Q_DECLARE_TR_FUNCTIONS(RecordBatch)
@@ -51,6 +60,27 @@ public:
     QString error() const { return problem; }
     // The INSERT statement text with its placeholders.
     QString statement() const { return sql; }
+    // Gives the table back its indexes and hands the rows written so far to
+    // the running undo step; the batch may go on afterwards. False (error()
+    // says why) when an index could not be built again: the transaction
+    // must then not be committed.
+    bool finish();
+    // Finishes every batch of this thread on the connection; called before
+    // a transaction commits.
+    static bool finishAll(const QString &connectionName);
+
+    // True once a group of rows could not be written: the rows given since
+    // the last group are lost with it, and insert() refuses further rows.
+    bool failed() const { return broken; }
+
+    // A value kept for its placeholder until its row is written.
+    struct Bound {
+        enum Kind : char { Integer, Real, Text } kind;
+        qint64 integer;
+        double real;
+        qsizetype offset; // of a text in the batch's text buffer
+        int size;
+    };
 
     // Amount: income and expense, refused when not a number; Charge: a fee,
     // 0 when not a number. PartnerName and PartnerId are the link columns.
@@ -62,11 +92,20 @@ public:
 
 private:
     QString handleError() const;
+    // Writes the rows held back; false (error() says why) when they could
+    // not be.
+    bool flush();
+    void dropIndexes();
+    bool restoreIndexes();
+    // Hands the rows written while the undo step was paused over to it.
+    void reportRows();
     // Why an amount column refuses text.
     static QString amountProblem(int position, QStringView text, bool isNumber);
 
     sqlite3 *db = nullptr;
     sqlite3_stmt *statementHandle = nullptr;
+    // The same statement for a group of rows; null when rows go one by one.
+    sqlite3_stmt *groupHandle = nullptr;
     QList<Column> columns;
     QString sql;
     QString problem;
@@ -74,7 +113,27 @@ private:
     qint64 written = 0;
     QString account;
     QString connection;
+    QString columnList;
     bool inTransaction = false;
+    // Indexes are dropped once the batch has written this many rows.
+    qint64 dropAfter = 0;
+    // Name and CREATE statement of each index dropped for the batch.
+    QList<QPair<QString, QString>> droppedIndexes;
+    bool keepIndexes = false;
+    // Rows written while the undo step was paused, not yet handed over.
+    qint64 pausedFirst = 0;
+    qint64 pausedRows = 0;
+    quint64 pausedCheck = 0;
+    // Rows held back until their group is full: their values, the UTF-8
+    // form of their texts, the first one's ID and their check value.
+    QList<Bound> pending;
+    QByteArray scratch;
+    qsizetype textsUsed = 0;
+    int pendingRows = 0;
+    qint64 pendingFirst = 0;
+    quint64 pendingCheck = 0;
+    bool broken = false;
+    QString brokenProblem;
     Logfile log;
 };
 

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <cstring>
 
 #define SQLITE_ENABLE_SESSION 1
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1
@@ -15,6 +16,7 @@
 
 #include "log/logfile.h"
 #include "store/database.h"
+#include "store/recordbatch.h"
 #include "support/clock.h"
 
 namespace {
@@ -103,7 +105,200 @@ int abortOnConflict(void *, int, sqlite3_changeset_iter *)
     return SQLITE_CHANGESET_ABORT;
 }
 
+// vek_rowcheck(column, ...): the RowCheck of the rows it is given, as the
+// 64 bits of an integer.
+void rowCheckStep(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    void *state = sqlite3_aggregate_context(context, int(sizeof(RowCheck)));
+    if (!state)
+        return;
+    // The state starts as zeroed memory, which is an empty RowCheck.
+    RowCheck check;
+    std::memcpy(static_cast<void *>(&check), state, sizeof check);
+    for (int i = 0; i < count; ++i) {
+        switch (sqlite3_value_type(values[i])) {
+        case SQLITE_INTEGER:
+            check.addInteger(sqlite3_value_int64(values[i]));
+            break;
+        case SQLITE_FLOAT:
+            check.addReal(sqlite3_value_double(values[i]));
+            break;
+        case SQLITE_NULL:
+            check.addNull();
+            break;
+        default: {
+            const char *text = reinterpret_cast<const char *>(sqlite3_value_text(values[i]));
+            check.addText(text, sqlite3_value_bytes(values[i]));
+            break;
+        }
+        }
+    }
+    check.endRow();
+    std::memcpy(state, static_cast<const void *>(&check), sizeof check);
+}
+
+void rowCheckFinal(sqlite3_context *context)
+{
+    void *state = sqlite3_aggregate_context(context, 0);
+    RowCheck check;
+    if (state)
+        std::memcpy(static_cast<void *>(&check), state, sizeof check);
+    sqlite3_result_int64(context, qint64(check.total()));
+}
+
+QString checkText(quint64 check)
+{
+    return QString::number(check);
+}
+
+QJsonArray rangesJson(const QList<AddedRows> &ranges)
+{
+    QJsonArray list;
+    for (const AddedRows &range : ranges) {
+        QJsonObject object;
+        object.insert(QLatin1String("table"), range.table);
+        object.insert(QLatin1String("columns"), range.columns);
+        object.insert(QLatin1String("first"), QString::number(range.first));
+        object.insert(QLatin1String("last"), QString::number(range.last));
+        object.insert(QLatin1String("rows"), QString::number(range.rows));
+        object.insert(QLatin1String("check"), checkText(range.check));
+        list.append(object);
+    }
+    return list;
+}
+
+// Deletes the rows of each range when they are still exactly as the step
+// wrote them, newest range first, and answers the changeset of that deletion
+// in *removed. A range whose rows were changed, deleted or added to since is
+// a conflict.
+bool takeRangesBack(sqlite3 *handle, const QJsonArray &ranges, QByteArray *removed, QString *problem, bool *conflict)
+{
+    *conflict = false;
+    // SQLITE_BUSY: statements still open on the connection keep the
+    // function made by an earlier undo, which is the same.
+    const int made = sqlite3_create_function_v2(handle, "vek_rowcheck", -1, SQLITE_UTF8, nullptr, nullptr,
+                                                &rowCheckStep, &rowCheckFinal, nullptr);
+    if (made != SQLITE_OK && made != SQLITE_BUSY) {
+        *problem = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    }
+    for (auto it = ranges.end(); it != ranges.begin();) {
+        const QJsonObject range = (--it)->toObject();
+        const QString table = Database::quoteName(range.value(QLatin1String("table")).toString());
+        const QString columns = range.value(QLatin1String("columns")).toString();
+        const qint64 first = range.value(QLatin1String("first")).toString().toLongLong();
+        const qint64 last = range.value(QLatin1String("last")).toString().toLongLong();
+        QSqlQuery query;
+        query.prepare(QStringLiteral("SELECT COUNT(*), vek_rowcheck(%1) FROM %2 WHERE ID BETWEEN ? AND ?")
+                          .arg(columns, table));
+        query.addBindValue(first);
+        query.addBindValue(last);
+        if (!query.exec() || !query.next()) {
+            // The table is gone or no longer has those columns: a conflict,
+            // unless the book was only busy.
+            const QString code = query.lastError().nativeErrorCode();
+            *conflict = code != QLatin1String("5") && code != QLatin1String("6");
+            *problem = query.lastError().text();
+            return false;
+        }
+        if (QString::number(query.value(0).toLongLong()) != range.value(QLatin1String("rows")).toString()
+            || checkText(quint64(query.value(1).toLongLong())) != range.value(QLatin1String("check")).toString()) {
+            *conflict = true;
+            return false;
+        }
+    }
+
+    sqlite3_session *session = nullptr;
+    if (sqlite3session_create(handle, "main", &session) != SQLITE_OK
+        || sqlite3session_attach(session, nullptr) != SQLITE_OK) {
+        *problem = QString::fromUtf8(sqlite3_errmsg(handle));
+        if (session)
+            sqlite3session_delete(session);
+        return false;
+    }
+    bool ok = true;
+    for (auto it = ranges.end(); ok && it != ranges.begin();) {
+        const QJsonObject range = (--it)->toObject();
+        QSqlQuery query;
+        query.prepare(QStringLiteral("DELETE FROM %1 WHERE ID BETWEEN ? AND ?")
+                          .arg(Database::quoteName(range.value(QLatin1String("table")).toString())));
+        query.addBindValue(range.value(QLatin1String("first")).toString().toLongLong());
+        query.addBindValue(range.value(QLatin1String("last")).toString().toLongLong());
+        ok = query.exec();
+        if (!ok)
+            *problem = query.lastError().text();
+    }
+    if (ok) {
+        int size = 0;
+        void *data = nullptr;
+        const int rc = sqlite3session_changeset(session, &size, &data);
+        ok = rc == SQLITE_OK;
+        if (ok && data)
+            *removed = QByteArray(static_cast<const char *>(data), size);
+        else if (!ok)
+            *problem = QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(data);
+    }
+    sqlite3session_delete(session);
+    return ok;
+}
+
 } // namespace
+
+void RowCheck::mix(quint64 word)
+{
+    row = (row ^ word) * 0x9e3779b97f4a7c15ULL;
+    row = (row << 31) | (row >> 33);
+}
+
+void RowCheck::addInteger(qint64 value)
+{
+    mix(1);
+    mix(quint64(value));
+}
+
+void RowCheck::addReal(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(2);
+    mix(bits);
+}
+
+void RowCheck::addText(const char *text, qsizetype size)
+{
+    mix(3 | quint64(size) << 8);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, text + i, 8);
+        mix(word);
+    }
+    if (i < size) {
+        quint64 word = 0;
+        std::memcpy(&word, text + i, size_t(size - i));
+        mix(word);
+    }
+}
+
+void RowCheck::addNull()
+{
+    mix(4);
+}
+
+void RowCheck::endRow()
+{
+    // The finishing steps of MurmurHash3: every bit of the row reaches
+    // every bit of its hash.
+    quint64 h = row;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    sum += h;
+    row = 0;
+}
 
 const QString &UndoHistory::tableName()
 {
@@ -280,6 +475,8 @@ UndoHistory::Result UndoHistory::apply(bool undoing)
             before << statement.toString();
     }
 
+    const QJsonArray ranges = structure.value(QLatin1String("ranges")).toArray();
+
     QString problem;
     bool conflict = false;
     {
@@ -321,6 +518,34 @@ UndoHistory::Result UndoHistory::apply(bool undoing)
                 }
             }
         }
+        // Rows added by a batch go by their range; the step then holds their
+        // deletion's inverse, so that redo inserts them again with the rest
+        // of its changes and the step is from then on an ordinary one.
+        QByteArray restored;
+        if (ok && undoing && !ranges.isEmpty()) {
+            QByteArray removed;
+            ok = takeRangesBack(handle, ranges, &removed, &problem, &conflict);
+            if (ok && !removed.isEmpty()) {
+                int size = 0;
+                void *inverted = nullptr;
+                int rc = sqlite3changeset_invert(removed.size(), removed.data(), &size, &inverted);
+                if (rc == SQLITE_OK) {
+                    int joinedSize = 0;
+                    void *joined = nullptr;
+                    rc = sqlite3changeset_concat(size, inverted, changes.size(), changes.data(), &joinedSize, &joined);
+                    if (rc == SQLITE_OK)
+                        restored = QByteArray(static_cast<const char *>(joined), joinedSize);
+                    sqlite3_free(joined);
+                }
+                sqlite3_free(inverted);
+                if (rc != SQLITE_OK) {
+                    ok = false;
+                    problem = QString::fromUtf8(sqlite3_errstr(rc));
+                }
+            } else if (ok) {
+                restored = changes;
+            }
+        }
         for (const QString &sql : std::as_const(after)) {
             bool busy = false;
             if (ok && !run(sql, &problem, &busy)) {
@@ -330,9 +555,22 @@ UndoHistory::Result UndoHistory::apply(bool undoing)
                 conflict = !busy;
             }
         }
-        if (ok)
+        if (ok && undoing && !ranges.isEmpty()) {
+            structure.remove(QLatin1String("ranges"));
+            QSqlQuery update;
+            update.prepare(QStringLiteral("UPDATE Vek_UndoHistory SET Undone = 1, Changes = ?, Structure = ? WHERE ID = ?"));
+            update.addBindValue(restored);
+            update.addBindValue(structure.isEmpty()
+                                    ? QVariant(QString())
+                                    : QVariant(QString::fromUtf8(QJsonDocument(structure).toJson(QJsonDocument::Compact))));
+            update.addBindValue(id);
+            ok = update.exec();
+            if (!ok)
+                problem = update.lastError().text();
+        } else if (ok) {
             ok = run(QStringLiteral("UPDATE Vek_UndoHistory SET Undone = %1 WHERE ID = %2").arg(undoing ? 1 : 0).arg(id),
                      &problem);
+        }
         if (ok && transaction.commit()) {
             notifyChanged();
             return Result::Done;
@@ -432,6 +670,15 @@ bool UndoStep::commit()
 {
     if (!transaction->isActive())
         return false;
+    // Batches still writing hand their rows over first.
+    if (!RecordBatch::finishAll(connection)) {
+        problem = Database::lastFailure();
+        transaction->rollback();
+        stop();
+        structures.clear();
+        added.clear();
+        return false;
+    }
     QByteArray changes;
     if (session) {
         int size = 0;
@@ -459,12 +706,22 @@ bool UndoStep::commit()
         undoStatements << change.undo;
     }
     structures.clear();
-    if (recording && (!changes.isEmpty() || !redoStatements.isEmpty()) && !transaction->lost()) {
+    QList<AddedRows> ranges;
+    for (const AddedRows &range : std::as_const(added)) {
+        if (!createStatements(range.table, connection).isEmpty())
+            ranges << range;
+    }
+    added.clear();
+    if (recording && (!changes.isEmpty() || !redoStatements.isEmpty() || !ranges.isEmpty()) && !transaction->lost()) {
         QByteArray structure;
-        if (!redoStatements.isEmpty()) {
+        if (!redoStatements.isEmpty() || !ranges.isEmpty()) {
             QJsonObject object;
-            object.insert(QLatin1String("redo"), QJsonArray::fromStringList(redoStatements));
-            object.insert(QLatin1String("undo"), QJsonArray::fromStringList(undoStatements));
+            if (!redoStatements.isEmpty()) {
+                object.insert(QLatin1String("redo"), QJsonArray::fromStringList(redoStatements));
+                object.insert(QLatin1String("undo"), QJsonArray::fromStringList(undoStatements));
+            }
+            if (!ranges.isEmpty())
+                object.insert(QLatin1String("ranges"), rangesJson(ranges));
             structure = QJsonDocument(object).toJson(QJsonDocument::Compact);
         }
         // The action is kept only with its step.
@@ -485,7 +742,35 @@ void UndoStep::rollback()
 {
     stop();
     structures.clear();
+    added.clear();
     transaction->rollback();
+}
+
+bool UndoStep::recordsConnection(const QString &connectionName) const
+{
+    return outermost && session && connection == connectionName;
+}
+
+void UndoStep::pauseRecording(bool paused)
+{
+    if (session)
+        sqlite3session_enable(session, paused ? 0 : 1);
+}
+
+void UndoStep::rowsAdded(const AddedRows &rows)
+{
+    if (!outermost || !session || rows.rows <= 0)
+        return;
+    if (!added.isEmpty()) {
+        AddedRows &previous = added.last();
+        if (previous.table == rows.table && previous.columns == rows.columns && previous.last + 1 == rows.first) {
+            previous.last = rows.last;
+            previous.rows += rows.rows;
+            previous.check += rows.check;
+            return;
+        }
+    }
+    added << rows;
 }
 
 void UndoStep::tableCreated(const QString &name)

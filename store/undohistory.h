@@ -13,6 +13,28 @@ class SqlTransaction;
 struct sqlite3;
 struct sqlite3_session;
 
+// A check value over rows of a table: the sum of a hash of each row's values,
+// so the order in which the rows are read does not matter and the value of
+// several runs of rows is the sum of theirs. The batch writer folds the
+// values it binds; undo folds the values as the table holds them.
+class RowCheck
+{
+public:
+    void addInteger(qint64 value);
+    void addReal(double value);
+    void addText(const char *text, qsizetype size);
+    void addNull();
+    // Adds the row's hash to the total and starts the next row.
+    void endRow();
+    quint64 total() const { return sum; }
+
+private:
+    void mix(quint64 word);
+
+    quint64 row = 0;
+    quint64 sum = 0;
+};
+
 // The undo history of the open book, kept in the book itself (table
 // Vek_UndoHistory, created with the first step). Each step holds what one
 // action of the user changed: SQLite's changeset of the rows it wrote and,
@@ -73,6 +95,19 @@ private:
     static Result apply(bool undoing);
 };
 
+// Rows a batch added to one account table with consecutive IDs, kept with
+// the step in place of recording each row: undo deletes exactly these rows
+// when they are still as they were written.
+struct AddedRows {
+    QString table;
+    // The columns the check value was taken over, in order.
+    QString columns;
+    qint64 first = 0;
+    qint64 last = -1;
+    qint64 rows = 0;
+    quint64 check = 0;
+};
+
 // One action of the user as one undo step, and its transaction: from
 // construction on, the rows the action writes are recorded; commit() stores
 // them as a step in the same transaction and commits both. A step that ends
@@ -107,6 +142,13 @@ public:
     // The store has created (renamed) an account table in this step.
     void tableCreated(const QString &name);
     void tableRenamed(const QString &from, const QString &to);
+    // True when the step records the changes made on the named connection
+    // (the empty name is the default connection).
+    bool recordsConnection(const QString &connectionName) const;
+    // Stops (and resumes) recording rows one by one, while a batch writes
+    // rows that it then hands over with rowsAdded().
+    void pauseRecording(bool paused);
+    void rowsAdded(const AddedRows &added);
 
 private:
     void stop();
@@ -127,6 +169,7 @@ private:
         QString leaves;
     };
     QList<Structure> structures;
+    QList<AddedRows> added;
 };
 
 #endif
