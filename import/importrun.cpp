@@ -9,12 +9,18 @@
 #include <QVarLengthArray>
 #include <QTextStream>
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 #include "log/logfile.h"
+#include "support/vectorstate.h"
 
 ImportRun::ImportRun(const QString &table, int type, Logfile &log)
     : table(table)
@@ -111,6 +117,80 @@ bool ImportRun::line(const QString &text)
 }
 
 namespace {
+
+// Reads the lines of a UTF-8 device on a thread of its own, a block of lines
+// at a time and a few blocks ahead, while the caller stores the lines read
+// before: decoding the file no longer waits for the book, nor the book for
+// it. The device is the reader's until it is destroyed.
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice &device)
+        : thread([this, &device] { run(device); })
+    {
+    }
+    ~LineReader()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+    LineReader(const LineReader &) = delete;
+    LineReader &operator=(const LineReader &) = delete;
+
+    // The next block of lines; false once every line was given.
+    bool next(QStringList *block)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !blocks.empty() || finished; });
+        if (blocks.empty())
+            return false;
+        *block = std::move(blocks.front());
+        blocks.pop_front();
+        changed.notify_all();
+        return true;
+    }
+
+private:
+    static constexpr int blockLines = 2048;
+    static constexpr size_t blocksAhead = 4;
+
+    void run(QIODevice &device)
+    {
+        VectorState::clearUpper();
+        QTextStream in(&device);
+        in.setEncoding(QStringConverter::Utf8);
+        QString text;
+        bool more = true;
+        while (more) {
+            QStringList block;
+            block.reserve(blockLines);
+            while (block.size() < blockLines && (more = in.readLineInto(&text)))
+                block.append(text);
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [this] { return blocks.size() < blocksAhead || stopping; });
+            if (stopping)
+                break;
+            if (!block.isEmpty())
+                blocks.push_back(std::move(block));
+            changed.notify_all();
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        finished = true;
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<QStringList> blocks;
+    bool finished = false;
+    bool stopping = false;
+    std::thread thread;
+};
+
 bool isAscii(const char *bytes, qint64 size)
 {
     quint64 any = 0;
@@ -192,15 +272,24 @@ ImportRun::Outcome ImportRun::file(QIODevice &device)
     batch.reset();
     writer();
     lineNumber = 0;
-    QTextStream in(&device);
-    in.setEncoding(QStringConverter::Utf8);
-    QString text;
-    while (in.readLineInto(&text)) {
+    auto reader = std::make_unique<LineReader>(device);
+    QStringList lines;
+    qsizetype at = 0;
+    auto nextLine = [&]() -> const QString * {
+        if (at == lines.size()) {
+            at = 0;
+            if (!reader->next(&lines))
+                return nullptr;
+        }
+        return &lines.at(at++);
+    };
+    while (const QString *text = nextLine()) {
         // SQLite has thrown the whole transaction away (a full disk, a write
         // error), or a group of rows could not be written: every further
         // line would be committed on its own or refused. Only a line that
         // was not stored can have ended it.
-        if (!line(text) && inTransaction && (transaction.lost() || batch->failed())) {
+        if (!line(*text) && inTransaction && (transaction.lost() || batch->failed())) {
+            reader.reset();
             outcome.stoppedAtLine = lineNumber;
             outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
             // The writer ends with the transaction it wrote in.
