@@ -227,7 +227,7 @@ thread_local QList<RecordBatch *> openBatches;
 constexpr qint64 minimumRowsForRebuild = 4096;
 
 // Rows written by one statement when the batch may write them in groups.
-constexpr int groupRows = 32;
+constexpr int groupRows = 128;
 }
 
 RecordBatch::RecordBatch(const QString &table, int type, const QString &connectionName)
