@@ -1382,6 +1382,10 @@ Grund laut SQLite: %1</translation>
         <source>search sums error:%1</source>
         <translation>Fehler bei den Suchsummen:%1</translation>
     </message>
+    <message>
+        <source>account:%1 kept balance differs from its records; the records are summed</source>
+        <translation>Konto:%1 gespeicherter Saldo weicht von seinen Buchungen ab; die Buchungen werden summiert</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackBox</name>

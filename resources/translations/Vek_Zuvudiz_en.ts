@@ -1382,6 +1382,10 @@ SQLite&apos;s reason: %1</translation>
         <source>search sums error:%1</source>
         <translation>search sums error:%1</translation>
     </message>
+    <message>
+        <source>account:%1 kept balance differs from its records; the records are summed</source>
+        <translation>account:%1 kept balance differs from its records; the records are summed</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackBox</name>
