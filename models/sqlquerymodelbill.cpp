@@ -39,10 +39,7 @@ const char *const byKey = " ORDER BY ExchangeDate,ID";
 
 sqlite3 *bookHandle()
 {
-    const QVariant handle = QSqlDatabase::database().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3 *const *>(handle.constData());
-    return nullptr;
+    return Database::handleOf(QSqlDatabase::database());
 }
 
 QVariant columnValue(sqlite3_stmt *statement, int column)

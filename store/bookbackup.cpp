@@ -208,15 +208,6 @@ private:
     QString name;
 };
 
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 } // namespace
 
@@ -252,7 +243,7 @@ QString BookBackup::fileName(const QString &bookPath, const QDateTime &when)
 BookBackup::Outcome BookBackup::backupConnection(const QSqlDatabase &source, const QString &bookPath,
                                                  const QString &folder, const QDateTime &now)
 {
-    sqlite3 *handle = handleOf(source);
+    sqlite3 *handle = Database::handleOf(source);
     if (!handle)
         return failure(tr("The book %1 is not open.").arg(bookPath));
     return backupHandle(handle, bookPath, folder, now);
@@ -266,7 +257,7 @@ BookBackup::Outcome BookBackup::backupFile(const QString &bookPath, const QStrin
     if (info.size() == 0)
         return failure(tr("%1: the file is empty").arg(bookPath));
     const ReadOnlyBook book(bookPath);
-    sqlite3 *handle = handleOf(book.db());
+    sqlite3 *handle = Database::handleOf(book.db());
     if (!handle)
         return failure(tr("The book %1 cannot be opened: %2").arg(bookPath, book.db().lastError().text()));
     QSqlQuery query(book.db());

@@ -244,9 +244,7 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
     }
     columns = layout.positions;
 
-    const QVariant handle = book.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        db = *static_cast<sqlite3 *const *>(handle.constData());
+    db = Database::handleOf(book);
     if (!db) {
         problem = QStringLiteral("the book is not open");
         return;

@@ -44,13 +44,7 @@ QSqlDatabase connectionOf(const QString &connection)
 
 sqlite3 *bookHandle(const QString &connection = QString())
 {
-    const QSqlDatabase db = connectionOf(connection);
-    if (!db.isOpen())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return Database::handleOf(connectionOf(connection));
 }
 
 void logLine(const QString &text)

@@ -1,23 +1,15 @@
 #include "store/writeguard.h"
 
+#include "store/database.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 #include <cstring>
 #include <sqlite3.h>
 
-sqlite3 *WriteGuard::handleOf(const QSqlDatabase &db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant value = db.driver()->handle();
-    if (!value.isValid() || qstrcmp(value.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(value.constData());
-}
-
 bool WriteGuard::install(const QSqlDatabase &db)
 {
-    handle = handleOf(db);
+    handle = Database::handleOf(db);
     written = false;
     if (!handle)
         return false;
@@ -27,7 +19,7 @@ bool WriteGuard::install(const QSqlDatabase &db)
 
 void WriteGuard::uninstall(const QSqlDatabase &db)
 {
-    if (handle && handleOf(db) == handle)
+    if (handle && Database::handleOf(db) == handle)
         sqlite3_set_authorizer(handle, nullptr, nullptr);
     handle = nullptr;
 }

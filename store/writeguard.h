@@ -38,7 +38,6 @@ public:
     bool hasWritten() const { return written; }
 
 private:
-    static sqlite3 *handleOf(const QSqlDatabase &db);
     static int authorize(void *self, int action, const char *first, const char *second, const char *database,
                          const char *trigger);
 
