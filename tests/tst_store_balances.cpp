@@ -1,7 +1,9 @@
 #include <QtTest>
 
 #include "support/clock.h"
+#include "models/custommodelmenu.h"
 #include "models/sqlquerymodelbill.h"
+#include "support/moneyformat.h"
 #include "store/database.h"
 #include "store/money.h"
 #include "store/recordbatch.h"
@@ -23,6 +25,7 @@ private slots:
     void keptThroughUndoAndRedo();
     void unknownBalanceIsSummed();
     void keptFigureAnswersOnceChecked();
+    void largeAccountsCheckedInBackground();
     void creditCardAvailable_data();
     void creditCardAvailable();
     void columnAddsUpToTheCent();
@@ -363,6 +366,48 @@ void TestStoreBalances::keptFigureAnswersOnceChecked()
     QVERIFY(store.insert(QStringLiteral("Visa"), 3, longRecord("2026-01-03 00:00:00", 0, "25.5", "0", "Visa", -1)));
     QCOMPARE(Money::toCents(store.accountbalance(QStringLiteral("Visa"))), 177550);
     QCOMPARE(Money::toCents(Database().accountbalance(QStringLiteral("Visa"))), 177550);
+}
+
+// The account tree shows a large account's kept figure at once and has it
+// checked on a worker thread: one that differs from the records gives way
+// to their sum.
+void TestStoreBalances::largeAccountsCheckedInBackground()
+{
+    TestBook book;
+    QVERIFY(addAccount(QStringLiteral("Cash"), 0));
+    QVERIFY(addAccount(QStringLiteral("Odd"), 0));
+    Database store;
+    for (const QString &account : {QStringLiteral("Cash"), QStringLiteral("Odd")}) {
+        QVERIFY(store.insert(account, 0, longRecord("2026-01-01 00:00:00", 1, "100.25", "0", account, -1)));
+        QVERIFY(store.insert(account, 0, longRecord("2026-01-02 00:00:00", 20, "0", "0.5", account, -1)));
+    }
+    // The kept figure of one account is wrong, as another tool may leave it.
+    QSqlQuery query;
+    SQL_OK(query, QStringLiteral("UPDATE Vek_AccProp SET AccBalances = 1 WHERE AccName = 'Odd'"));
+    custommodelmenu::setCheckedInBackgroundFrom(2);
+    custommodelmenu tree;
+    QSignalSpy checked(&tree, &custommodelmenu::balancesChecked);
+    tree.set();
+    auto shown = [&tree](const QString &name) {
+        const QList<QStandardItem *> found = tree.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return QString();
+        const QModelIndex at = found.first()->index();
+        return at.siblingAtColumn(1).data().toString();
+    };
+    QCOMPARE(shown(QStringLiteral("Odd")), MoneyFormat::text(qint64(100)));
+    QCOMPARE(shown(QStringLiteral("Cash")), MoneyFormat::text(qint64(9975)));
+    QVERIFY(checked.wait(10000));
+    custommodelmenu::setCheckedInBackgroundFrom(50000);
+    QCOMPARE(shown(QStringLiteral("Odd")), MoneyFormat::text(qint64(9975)));
+    QCOMPARE(shown(QStringLiteral("Cash")), MoneyFormat::text(qint64(9975)));
+    QCOMPARE(Money::toCents(tree.balance(QStringLiteral("Odd"))), 9975);
+    // A record written through the store after the check moves both.
+    QVERIFY(store.insert(QStringLiteral("Odd"), 0, longRecord("2026-01-03 00:00:00", 1, "1", "0", "Odd", -1)));
+    QVERIFY(store.insert(QStringLiteral("Cash"), 0, longRecord("2026-01-03 00:00:00", 1, "1", "0", "Cash", -1)));
+    tree.refreshBalances();
+    QCOMPARE(shown(QStringLiteral("Odd")), MoneyFormat::text(qint64(10075)));
+    QCOMPARE(shown(QStringLiteral("Cash")), MoneyFormat::text(qint64(10075)));
 }
 
 void TestStoreBalances::creditCardAvailable_data()
