@@ -165,9 +165,6 @@ QString MainWindow::notABookText(const QString &path, Database::BookFile state)
 
 void MainWindow::fillFromBook()
 {
-    // The book may have been changed by more than the store's record writes
-    // (opened anew, a step undone, an import on the worker's connection).
-    dataBase.forgetKeptBalances();
     refreshPropLists();
     modelMenu.clear();
     modelMenu.set();

@@ -126,9 +126,10 @@ void custommodelmenu::checkInBackground(const QStringList &names)
 
 void custommodelmenu::set()
 {
-    // The tree is filled when the book was read anew: its balances are
-    // checked against the rows again, those of large accounts on a worker
-    // thread while their kept figures are shown.
+    // The tree is filled when the book was read anew (opened, a step undone,
+    // an import on the worker's connection): its store checks the balances
+    // against the rows again, those of large accounts on a worker thread
+    // while their kept figures are shown.
     dataBase->forgetKeptBalances();
     QStringList large;
     const QSqlDatabase book = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);

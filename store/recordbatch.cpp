@@ -418,23 +418,13 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         case PartnerId:
             rc = bindInteger(row, index, standsAlone ? -1 : partnerId, check);
             break;
-        case Category: {
-            qint64 id = 0;
-            if (!plainInteger(text, &id)) {
-                bool ok = false;
-                id = text.trimmed().toInt(&ok, 10);
-                if (!ok)
-                    id = 0;
-            }
-            rc = bindInteger(row, index, id, check);
-            break;
-        }
+        case Category:
         case Integer: {
-            // A count or a code that is not a number is 0.
+            // A count, a code or a category that is not a number is 0.
             qint64 number = 0;
             if (!plainInteger(text, &number)) {
                 bool ok = false;
-                number = text.trimmed().toLongLong(&ok, 10);
+                number = column.kind == Category ? text.trimmed().toInt(&ok, 10) : text.trimmed().toLongLong(&ok, 10);
                 if (!ok)
                     number = 0;
             }

@@ -45,13 +45,11 @@ bool Database::flowsums(const QString &accountTable, const QString &from, const 
     sqlite3_bind_text(statement, 1, fromText.constData(), int(fromText.size()), SQLITE_STATIC);
     sqlite3_bind_text(statement, 2, toText.constData(), int(toText.size()), SQLITE_STATIC);
 
+    // The sums of one category, month and partner as stored (an index into
+    // partners, -1 for rows that stand alone).
     struct Group {
-        int category;
-        int month;
+        FlowSum sum;
         int partner;
-        qint64 income = 0;
-        qint64 expense = 0;
-        qint64 fee = 0;
     };
     // Partner names as stored, in the order met; -1 for a row that stands alone.
     QList<QByteArray> partners;
@@ -82,10 +80,13 @@ bool Database::flowsums(const QString &accountTable, const QString &from, const 
         const qint64 key = (qint64(category) << 24) | (qint64(month) << 20) | qint64(partner + 1);
         auto group = groupIndex.constFind(key);
         if (group == groupIndex.constEnd()) {
-            groups.append({category, month, partner});
+            FlowSum first;
+            first.category = category;
+            first.month = month;
+            groups.append({first, partner});
             group = groupIndex.insert(key, int(groups.size()) - 1);
         }
-        Group &sum = groups[*group];
+        FlowSum &sum = groups[*group].sum;
         sum.income += cents(3);
         sum.expense += cents(4);
         sum.fee += cents(5);
@@ -120,18 +121,18 @@ bool Database::flowsums(const QString &accountTable, const QString &from, const 
     // Rows whose partner stands alone after all fall into one group.
     QMap<std::tuple<int, int, QString>, FlowSum> merged;
     for (const Group &g : std::as_const(groups)) {
-        const auto level = hierarchy.constFind(g.category);
+        const auto level = hierarchy.constFind(g.sum.category);
         if (level == hierarchy.constEnd())
             continue;
         const QString partner = g.partner < 0 ? QString() : partnerNames.at(g.partner);
-        FlowSum &sum = merged[{g.category, g.month, partner}];
-        sum.category = g.category;
+        FlowSum &sum = merged[{g.sum.category, g.sum.month, partner}];
+        sum.category = g.sum.category;
         sum.hierarchy = *level;
-        sum.month = g.month;
+        sum.month = g.sum.month;
         sum.partner = partner;
-        sum.income += g.income;
-        sum.expense += g.expense;
-        sum.fee += g.fee;
+        sum.income += g.sum.income;
+        sum.expense += g.sum.expense;
+        sum.fee += g.sum.fee;
     }
     sums = merged.values();
     return true;
