@@ -25,6 +25,8 @@
 #include "benchbook.h"
 #include "import/bankrows.h"
 #include "import/importrun.h"
+#include "import/importworker.h"
+#include "store/booksafety.h"
 #include "log/logfile.h"
 #include "store/database.h"
 
@@ -346,11 +348,13 @@ BENCHMARK(BM_Sqlite3Program)->Apply(layouts);
 
 namespace {
 
-// bench_import --lines N [--type T] [--rounds R]: the import of N generated
-// lines into a fresh account (ImportRun, one transaction and one undo step,
-// as the import's worker runs it), next to the engine's floor: INSERT ...
-// SELECT of the same rows into a table of the same shape and index, in the
-// same book and round. Prints one JSON object.
+// bench_import --lines N [--type T] [--rounds R]: File > Import of N
+// generated lines of our text format into a fresh account, as the import
+// window runs it: the worker reads the file for the preview (preview_s), then
+// stores it on its own thread and connection in one transaction and one undo
+// step (import_s, pressing Import to the result). Next to it the engine's
+// floor: INSERT ... SELECT of the same rows into a table of the same shape and
+// indexes, in the same book and round. Prints one JSON object.
 int importJson(const QStringList &arguments)
 {
     const int lines = BenchBook::argument(arguments, QStringLiteral("--lines")).toInt();
@@ -361,7 +365,7 @@ int importJson(const QStringList &arguments)
     MsgBox::setScripted(true);
     QDir::setCurrent(workDir().path());
     const QString table = QLatin1String(accountNames[Database::layoutOf(type)]);
-    QList<double> imports, floors, importCpu, floorCpu;
+    QList<double> imports, previews, floors, importCpu, floorCpu;
     // --no-undo: a book whose history cannot be kept (a table of its name that
     // is not the history), so that the import's own work is timed alone.
     const bool noUndo = arguments.contains(QStringLiteral("--no-undo"));
@@ -369,21 +373,49 @@ int importJson(const QStringList &arguments)
         const QString book = freshBook(type);
         if (noUndo)
             QSqlQuery().exec(QStringLiteral("CREATE TABLE Vek_UndoHistory(Other text)"));
-        Logfile log;
-        QFile file(importPath(lines));
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
+        QSqlDatabase::database().close();
+        ImportRequest request;
+        request.bookPath = book;
+        request.account = table;
+        request.path = importPath(lines);
+        request.format = ImportFormat::Text;
+        ImportWorker worker;
+        int previewRows = 0;
+        bool previewDone = false;
+        QObject::connect(&worker, &ImportWorker::rowsRead, &worker,
+                         [&previewRows](const QList<ImportRow> &rows) { previewRows += int(rows.size()); });
+        QObject::connect(&worker, &ImportWorker::readDone, &worker, [&previewDone] { previewDone = true; });
         QElapsedTimer timer;
         timer.start();
-        double cpu = BenchBook::cpuSeconds();
-        ImportRun run(table, type, log);
-        const ImportRun::Outcome outcome = run.file(file);
-        imports << timer.nsecsElapsed() / 1e9;
-        importCpu << BenchBook::cpuSeconds() - cpu;
-        if (!outcome.saved || run.imported != lines) {
-            std::fprintf(stderr, "imported %d of %d lines\n", run.imported, lines);
+        worker.read(request);
+        while (!previewDone)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        previews << timer.nsecsElapsed() / 1e9;
+        if (previewRows != lines) {
+            std::fprintf(stderr, "the preview read %d of %d lines\n", previewRows, lines);
             return 1;
         }
+
+        BankImport::Outcome outcome;
+        bool stored = false;
+        QObject::connect(&worker, &ImportWorker::stored, &worker, [&](const BankImport::Outcome &result) {
+            outcome = result;
+            stored = true;
+        });
+        timer.restart();
+        double cpu = BenchBook::cpuSeconds();
+        worker.store(request, {});
+        while (!stored)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        imports << timer.nsecsElapsed() / 1e9;
+        importCpu << BenchBook::cpuSeconds() - cpu;
+        if (!outcome.saved || outcome.imported != lines) {
+            std::fprintf(stderr, "imported %d of %d lines: %s\n", outcome.imported, lines,
+                         qPrintable(outcome.reason));
+            return 1;
+        }
+        QSqlDatabase db = QSqlDatabase::database();
+        BookSafety::applyDurability(db);
         QSqlQuery query;
         Database store;
         store.createAccTable(type, QStringLiteral("Floor"));
@@ -398,18 +430,19 @@ int importJson(const QStringList &arguments)
         QSqlDatabase::database().close();
         QFile::remove(book);
     }
-    std::sort(imports.begin(), imports.end());
-    std::sort(floors.begin(), floors.end());
-    std::sort(importCpu.begin(), importCpu.end());
-    std::sort(floorCpu.begin(), floorCpu.end());
-    const double cpuImport = importCpu.at(importCpu.size() / 2);
-    const double cpuFloor = floorCpu.at(floorCpu.size() / 2);
-    const double import = imports.at(imports.size() / 2);
-    const double floor = floors.at(floors.size() / 2);
+    auto median = [](QList<double> &values) {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    };
+    const double cpuImport = median(importCpu);
+    const double cpuFloor = median(floorCpu);
+    const double import = median(imports);
+    const double floor = median(floors);
     BenchBook::printJson({{QStringLiteral("lines"), lines},
                           {QStringLiteral("type"), type},
                           {QStringLiteral("undo_step"), !noUndo},
                           {QStringLiteral("rounds"), rounds},
+                          {QStringLiteral("preview_s"), median(previews)},
                           {QStringLiteral("import_s"), import},
                           {QStringLiteral("insert_select_floor_s"), floor},
                           {QStringLiteral("times_floor"), floor > 0 ? import / floor : -1},

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 
 #include "import/bankrows.h"
+#include "import/importrun.h"
 #include "store/database.h"
 #include "store/money.h"
 #include "store/recordbatch.h"
@@ -21,8 +22,9 @@ constexpr int refusalsKept = 1000;
 // What the ledger shows of a row: the payee, with the memo after it.
 QString remarkOf(const ImportRow &row)
 {
-    if (!row.fields.isEmpty())
-        return row.fields.value(20);
+    // Our own format's remark field, as the line gives it.
+    if (!row.text.isEmpty())
+        return row.payee;
     QString text = row.memo.isEmpty() ? row.payee
         : row.payee.isEmpty()         ? row.memo
                                       : row.payee + QLatin1String(" / ") + row.memo;
@@ -195,11 +197,11 @@ void BankImport::check(ImportRow &row)
         refuse(tr("the amount is larger than the book holds exactly"));
 
     // The category.
-    const QString name = row.fields.isEmpty() ? row.category.trimmed() : row.category;
+    const QString name = row.text.isEmpty() ? row.category.trimmed() : row.category;
     int id = -1;
     if (d->mapped.contains(name))
         id = d->mapped.value(name);
-    else if (!row.fields.isEmpty())
+    else if (!row.text.isEmpty())
         id = d->exactCategories.value(name, -1);
     else if (name.isEmpty())
         id = row.cents > 0 ? d->otherIncome : d->otherExpense;
@@ -312,6 +314,10 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
     ImportRow row;
     int index = 0;
     QStringList fields;
+    TextLines::Fields lineFields;
+    // The category ID as text, for the rows of our own format.
+    int categoryShown = -1;
+    QString categoryText;
     for (; source.next(row); ++index) {
         if (cancel.load(std::memory_order_relaxed)) {
             giveUp(tr("The import was cancelled."));
@@ -321,7 +327,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         if (progress && index % 256 == 0)
             progress(index);
         check(row);
-        const bool chosen = choices.value(index, row.chosen);
+        const bool chosen = choices.isEmpty() ? row.chosen : choices.value(index, row.chosen);
         if (!row.problem.isEmpty()) {
             refusal(row, row.problem);
             continue;
@@ -333,9 +339,16 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
                 refusal(row, tr("not chosen"));
             continue;
         }
-        if (!row.fields.isEmpty()) {
-            fields = row.fields;
-            fields[1] = QString::number(row.categoryId);
+        bool inserted = false;
+        if (!row.text.isEmpty()) {
+            // The line's own fields, the category given as its ID.
+            TextLines::split(row.text, &lineFields);
+            if (row.categoryId != categoryShown) {
+                categoryShown = row.categoryId;
+                categoryText = QString::number(categoryShown);
+            }
+            lineFields[1] = categoryText;
+            inserted = batch->insert(lineFields.constData(), int(lineFields.size()));
         } else {
             // As a record entered by hand with only these fields filled: the
             // day at midnight, money in as income, money out as expense, the
@@ -351,8 +364,9 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             // No purchase type and no card swipe, as the record dialog starts.
             fields[21] = QStringLiteral("9");
             fields[22] = QStringLiteral("9");
+            inserted = batch->insert(fields);
         }
-        if (!batch->insert(fields)) {
+        if (!inserted) {
             if (step.lost() || batch->failed())
                 return giveUp(batch->error().isEmpty() ? tr("the book could not be written") : batch->error());
             refusal(row, batch->error());

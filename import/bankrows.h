@@ -27,7 +27,7 @@ struct ImportRow {
     QString category;        // the category name the file gives ("" when none)
     int categoryId = 0;      // the book's category it goes to (0: not matched yet)
     QString fitId;           // the bank's own ID of the transaction ("" when the file has none)
-    QStringList fields;      // our own text format only: the 48 fields as read (a preview drops them)
+    QString text;            // our own text format only: the line as read, 48 fields separated by "|" (a preview drops it)
     QString problem;         // refused, with the reason in the user's words ("" when fine)
     bool duplicate = false;  // already in the account
     bool chosen = true;      // to be imported (duplicates and refused rows start unticked)

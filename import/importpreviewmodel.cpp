@@ -37,7 +37,7 @@ void ImportPreviewModel::append(const QList<ImportRow> &more)
     for (const ImportRow &row : more) {
         rows.append(row);
         ImportRow &kept = rows.last();
-        kept.fields.clear();
+        kept.text.clear();
         kept.chosen = chosenAtFirst(kept);
         ++tally.rows;
         if (kept.chosen)

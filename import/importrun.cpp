@@ -53,36 +53,8 @@ bool ImportRun::line(const QString &text)
         refuse(tr("the line is empty"));
         return false;
     }
-    // The fields point into the line: no string is made for any of them.
-    QVarLengthArray<QStringView, 48> parts;
-    const char16_t *units = QStringView(text).utf16();
-    const qsizetype size = text.size();
-    qsizetype from = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    // Eight characters at a time: the fields are short, and a test per
-    // character mispredicts at every bar.
-    const __m128i bar = _mm_set1_epi16(short(u'|'));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-        // Two bits per matching character.
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, bar)));
-        while (mask) {
-            const qsizetype at = i + qCountTrailingZeroBits(mask) / 2;
-            parts.append(QStringView(units + from, at - from));
-            from = at + 1;
-            mask &= mask - 1;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        if (units[i] == u'|') {
-            parts.append(QStringView(units + from, i - from));
-            from = i + 1;
-        }
-    }
-    parts.append(QStringView(units + from, size - from));
+    TextLines::Fields parts;
+    TextLines::split(text, &parts);
     if (parts.size() != 48) {
         log.debug(tr("Importing data content problem:%1 size:%2").arg(text, QString::number(parts.size())));
         refuse(tr("%1 fields instead of 48").arg(parts.size()));
@@ -116,80 +88,95 @@ bool ImportRun::line(const QString &text)
     return true;
 }
 
-namespace {
-
-// Reads the lines of a UTF-8 device on a thread of its own, a block of lines
-// at a time and a few blocks ahead, while the caller stores the lines read
-// before: decoding the file no longer waits for the book, nor the book for
-// it. The device is the reader's until it is destroyed.
-class LineReader
+void TextLines::split(QStringView line, Fields *fields)
 {
-public:
-    explicit LineReader(QIODevice &device)
-        : thread([this, &device] { run(device); })
-    {
-    }
-    ~LineReader()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
+    fields->clear();
+    const char16_t *units = line.utf16();
+    const qsizetype size = line.size();
+    qsizetype from = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight characters at a time: the fields are short, and a test per
+    // character mispredicts at every bar.
+    const __m128i bar = _mm_set1_epi16(short(u'|'));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        // Two bits per matching character.
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, bar)));
+        while (mask) {
+            const qsizetype at = i + qCountTrailingZeroBits(mask) / 2;
+            fields->append(QStringView(units + from, at - from));
+            from = at + 1;
+            mask &= mask - 1;
+            mask &= mask - 1;
         }
-        changed.notify_all();
-        thread.join();
     }
-    LineReader(const LineReader &) = delete;
-    LineReader &operator=(const LineReader &) = delete;
-
-    // The next block of lines; false once every line was given.
-    bool next(QStringList *block)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return !blocks.empty() || finished; });
-        if (blocks.empty())
-            return false;
-        *block = std::move(blocks.front());
-        blocks.pop_front();
-        changed.notify_all();
-        return true;
-    }
-
-private:
-    static constexpr int blockLines = 2048;
-    static constexpr size_t blocksAhead = 4;
-
-    void run(QIODevice &device)
-    {
-        VectorState::clearUpper();
-        QTextStream in(&device);
-        in.setEncoding(QStringConverter::Utf8);
-        QString text;
-        bool more = true;
-        while (more) {
-            QStringList block;
-            block.reserve(blockLines);
-            while (block.size() < blockLines && (more = in.readLineInto(&text)))
-                block.append(text);
-            std::unique_lock<std::mutex> lock(mutex);
-            changed.wait(lock, [this] { return blocks.size() < blocksAhead || stopping; });
-            if (stopping)
-                break;
-            if (!block.isEmpty())
-                blocks.push_back(std::move(block));
-            changed.notify_all();
+#endif
+    for (; i < size; ++i) {
+        if (units[i] == u'|') {
+            fields->append(QStringView(units + from, i - from));
+            from = i + 1;
         }
+    }
+    fields->append(QStringView(units + from, size - from));
+}
+
+LineReader::LineReader(QIODevice &device)
+    : thread([this, &device] { run(device); })
+{
+}
+
+LineReader::~LineReader()
+{
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        finished = true;
+        stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+bool LineReader::next(QStringList *block, qint64 *position)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return !blocks.empty() || finished; });
+    if (blocks.empty())
+        return false;
+    *block = std::move(blocks.front().first);
+    if (position)
+        *position = blocks.front().second;
+    blocks.pop_front();
+    changed.notify_all();
+    return true;
+}
+
+void LineReader::run(QIODevice &device)
+{
+    VectorState::clearUpper();
+    QTextStream in(&device);
+    in.setEncoding(QStringConverter::Utf8);
+    QString text;
+    bool more = true;
+    while (more) {
+        QStringList block;
+        block.reserve(blockLines);
+        while (block.size() < blockLines && (more = in.readLineInto(&text)))
+            block.append(text);
+        const qint64 position = device.pos();
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return blocks.size() < blocksAhead || stopping; });
+        if (stopping)
+            break;
+        if (!block.isEmpty())
+            blocks.emplace_back(std::move(block), position);
         changed.notify_all();
     }
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    changed.notify_all();
+}
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<QStringList> blocks;
-    bool finished = false;
-    bool stopping = false;
-    std::thread thread;
-};
+namespace {
 
 bool isAscii(const char *bytes, qint64 size)
 {
@@ -246,80 +233,6 @@ int ImportRun::firstNonUtf8Line(QIODevice &device)
     decoded.resize(decoder.requiredSpace(1));
     decoder.appendToBuffer(decoded.data(), QByteArrayView("\n"));
     return decoder.hasError() ? number : 0;
-}
-
-ImportRun::Outcome ImportRun::file(QIODevice &device)
-{
-    Outcome outcome;
-    // Nothing is written from a file that is not UTF-8 text throughout: its
-    // other bytes would be stored as replacement characters.
-    const qint64 start = device.pos();
-    outcome.notUtf8Line = firstNonUtf8Line(device);
-    if (outcome.notUtf8Line > 0) {
-        log.debug(tr("Importing data refused, line %1 is not UTF-8 text").arg(outcome.notUtf8Line));
-        return outcome;
-    }
-    if (!device.seek(start)) {
-        outcome.reason = device.errorString();
-        log.debug(tr("Importing data could not read the file again:%1").arg(outcome.reason));
-        return outcome;
-    }
-
-    // All lines go in one transaction: one commit instead of one per row,
-    // and one undo step for the whole file.
-    UndoStep transaction(tr("Import of %1 records"));
-    const bool inTransaction = transaction.isActive();
-    batch.reset();
-    writer();
-    lineNumber = 0;
-    auto reader = std::make_unique<LineReader>(device);
-    QStringList lines;
-    qsizetype at = 0;
-    auto nextLine = [&]() -> const QString * {
-        if (at == lines.size()) {
-            at = 0;
-            if (!reader->next(&lines))
-                return nullptr;
-        }
-        return &lines.at(at++);
-    };
-    while (const QString *text = nextLine()) {
-        // SQLite has thrown the whole transaction away (a full disk, a write
-        // error), or a group of rows could not be written: every further
-        // line would be committed on its own or refused. Only a line that
-        // was not stored can have ended it.
-        if (!line(*text) && inTransaction && (transaction.lost() || batch->failed())) {
-            reader.reset();
-            outcome.stoppedAtLine = lineNumber;
-            outcome.reason = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
-            // The writer ends with the transaction it wrote in.
-            batch.reset();
-            transaction.rollback();
-            log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
-                          .arg(QString::number(lineNumber), outcome.reason));
-            return outcome;
-        }
-    }
-    // The table gets its indexes back (a full disk may stop that too).
-    if (inTransaction && !batch->finish()) {
-        outcome.stoppedAtLine = lineNumber;
-        outcome.reason = batch->error();
-        batch.reset();
-        transaction.rollback();
-        log.debug(tr("Importing data stopped at line %1, the book kept none of it:%2")
-                      .arg(QString::number(lineNumber), outcome.reason));
-        return outcome;
-    }
-    // The account's stored balance follows the rows as they now stand, as
-    // part of the same step.
-    batch.reset();
-    transaction.setLabel(tr("Import of %1 records").arg(QLocale().toString(imported)));
-    outcome.saved = !inTransaction || transaction.commit();
-    if (!outcome.saved) {
-        outcome.reason = transaction.error();
-        log.debug(tr("Importing data could not be committed:%1").arg(outcome.reason));
-    }
-    return outcome;
 }
 
 namespace {

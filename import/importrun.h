@@ -5,8 +5,14 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "store/database.h"
 #include "store/recordbatch.h"
@@ -28,17 +34,6 @@ public:
 
     // Stores the next line; false (logged) when it is skipped.
     bool line(const QString &text);
-
-    // Reads every line of a UTF-8 file in one transaction and commits it.
-    // The outcome says what was kept; on a failure nothing was. A file that
-    // is not UTF-8 text throughout is refused before anything is written.
-    struct Outcome {
-        bool saved = false;      // the lines that were read are in the book
-        int stoppedAtLine = 0;   // > 0: SQLite threw the transaction away there
-        int notUtf8Line = 0;     // > 0: the first line that is not UTF-8 text
-        QString reason;          // SQLite's reason when not saved
-    };
-    Outcome file(QIODevice &device);
 
     // The number of the first line of device (from its current position to
     // its end) that holds bytes that are not UTF-8 text; 0 when there is
@@ -68,6 +63,45 @@ private:
     QString lastCategoryId;
     Database store;
     Logfile &log;
+};
+
+// The text format's lines: 48 fields separated by "|".
+namespace TextLines {
+constexpr int fieldCount = 48;
+using Fields = QVarLengthArray<QStringView, fieldCount>;
+// The fields of line, pointing into it: no string is made for any of them.
+void split(QStringView line, Fields *fields);
+}
+
+// Reads the lines of a UTF-8 device on a thread of its own, a block of lines
+// at a time and a few blocks ahead, while the caller works on the lines read
+// before: decoding the file does not wait for the book, nor the book for it.
+// Line ends ("\n" or "\r\n") are dropped. The device is the reader's until
+// it is destroyed.
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice &device);
+    ~LineReader();
+    LineReader(const LineReader &) = delete;
+    LineReader &operator=(const LineReader &) = delete;
+
+    // The next block of lines and the device's position after it; false
+    // once every line was given.
+    bool next(QStringList *block, qint64 *position = nullptr);
+
+private:
+    static constexpr int blockLines = 2048;
+    static constexpr size_t blocksAhead = 4;
+
+    void run(QIODevice &device);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::pair<QStringList, qint64>> blocks;
+    bool finished = false;
+    bool stopping = false;
+    std::thread thread;
 };
 
 // The choice of the file to import. A test replaces the file dialog with a

@@ -138,7 +138,7 @@ void ImportWorker::runRead(const ImportRequest &request)
                 while (!cancelled && source->next(row)) {
                     checker.check(row);
                     // The preview shows the row; the store reads the file again.
-                    row.fields.clear();
+                    row.text.clear();
                     batch.append(row);
                     row = ImportRow();
                     if (batch.size() == batchSize) {

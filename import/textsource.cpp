@@ -30,62 +30,90 @@ public:
             return;
         }
         file.seek(0);
+        lines = std::make_unique<LineReader>(file);
     }
 
     bool next(ImportRow &row) override
     {
-        if (!reason.isEmpty() || file.atEnd())
+        if (!reason.isEmpty() || !lines)
             return false;
-        QByteArray bytes = file.readLine();
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
+        if (at == block.size()) {
+            at = 0;
+            block.clear();
+            if (!lines->next(&block, &read)) {
+                lines.reset();
+                return false;
+            }
+        }
         row = ImportRow();
         row.line = ++lineNumber;
-        const QString text = QString::fromUtf8(bytes);
-        if (text.isEmpty()) {
+        row.text = block.at(at++);
+        if (row.text.isEmpty()) {
             row.problem = tr("the line is empty");
             row.chosen = false;
             return true;
         }
-        row.fields = text.split(QLatin1Char('|'));
-        if (row.fields.size() != 48) {
-            row.problem = tr("%1 fields instead of 48").arg(row.fields.size());
+        TextLines::split(row.text, &fields);
+        if (fields.size() != TextLines::fieldCount) {
+            row.problem = tr("%1 fields instead of 48").arg(fields.size());
             row.chosen = false;
             return true;
         }
-        const QString &stamp = row.fields.at(0);
-        row.date = QDate::fromString(stamp.left(10), QStringLiteral("yyyy-MM-dd"));
-        row.category = row.fields.at(1);
-        row.payee = row.fields.at(20);
+        const QStringView stamp = fields.at(0);
+        row.date = dayOf(stamp);
+        // Rows mostly repeat the category of the row before: its name is
+        // then shared, not copied.
+        if (fields.at(1) != category)
+            category = fields.at(1).toString();
+        row.category = category;
+        row.payee = fields.at(20).toString();
         qint64 income = 0;
         qint64 expense = 0;
         if (!row.date.isValid() || stamp.size() != 19)
             row.problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(stamp);
-        else if (!amount(row.fields.at(2), &income))
-            row.problem = amountText(tr("Income"), row.fields.at(2));
-        else if (!amount(row.fields.at(3), &expense))
-            row.problem = amountText(tr("Expense"), row.fields.at(3));
+        else if (!amount(fields.at(2), &income))
+            row.problem = amountText(tr("Income"), fields.at(2).toString());
+        else if (!amount(fields.at(3), &expense))
+            row.problem = amountText(tr("Expense"), fields.at(3).toString());
         row.cents = income - expense;
         if (!row.problem.isEmpty())
             row.chosen = false;
         return true;
     }
 
-    qint64 position() const override { return file.isOpen() ? file.pos() : 0; }
+    qint64 position() const override { return read; }
     qint64 size() const override { return total; }
     QString problem() const override { return reason; }
 
 private:
+    // The day of a time stamp's "yyyy-MM-dd"; invalid when it is not one.
+    static QDate dayOf(QStringView stamp)
+    {
+        if (stamp.size() < 10 || stamp.at(4) != QLatin1Char('-') || stamp.at(7) != QLatin1Char('-'))
+            return QDate();
+        int parts[3] = {0, 0, 0};
+        const int from[3] = {0, 5, 8};
+        const int length[3] = {4, 2, 2};
+        for (int k = 0; k < 3; ++k) {
+            for (int i = from[k]; i < from[k] + length[k]; ++i) {
+                const char16_t c = stamp.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return QDate();
+                parts[k] = parts[k] * 10 + (c - u'0');
+            }
+        }
+        return QDate(parts[0], parts[1], parts[2]);
+    }
     // Read as the store reads the amounts of this format: a number, rounded
     // to the cent.
-    static bool amount(const QString &text, qint64 *cents)
+    static bool amount(QStringView text, qint64 *cents)
     {
+        if (Money::plainCents(text, cents) && *cents <= Money::maxCents && *cents >= -Money::maxCents)
+            return true;
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         QString stored;
-        if (!ok || qIsNaN(value) || !Database::moneyText(text, &stored))
+        if (!ok || qIsNaN(value) || !Database::moneyText(text.toString(), &stored))
             return false;
         return Money::parseAmount(stored, cents) == Money::Problem::None;
     }
@@ -101,6 +129,12 @@ private:
     }
 
     QFile file;
+    std::unique_ptr<LineReader> lines;
+    QStringList block;
+    qsizetype at = 0;
+    qint64 read = 0;
+    TextLines::Fields fields;
+    QString category;
     qint64 total = 0;
     int lineNumber = 0;
     QString reason;

@@ -4,6 +4,43 @@
 
 namespace Money {
 
+bool plainCents(QStringView text, qint64 *cents)
+{
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && text[0] == QLatin1Char('-');
+    if (size > 0 && (negative || text[0] == QLatin1Char('+')))
+        ++i;
+    qint64 whole = 0;
+    const qsizetype digitsFrom = i;
+    while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+        whole = whole * 10 + (text[i].unicode() - '0');
+        ++i;
+    }
+    const qsizetype digits = i - digitsFrom;
+    if (digits == 0 || digits > 13)
+        return false;
+    qint64 fraction = 0;
+    if (i < size) {
+        if (text[i] != QLatin1Char('.'))
+            return false;
+        ++i;
+        int decimals = 0;
+        while (i < size && decimals < 2 && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
+            fraction = fraction * 10 + (text[i].unicode() - '0');
+            ++decimals;
+            ++i;
+        }
+        if (i < size)
+            return false;
+        if (decimals == 1)
+            fraction *= 10;
+    }
+    const qint64 value = whole * 100 + fraction;
+    *cents = negative ? -value : value;
+    return true;
+}
+
 Problem parseAmount(const QString &text, qint64 *cents)
 {
     const QString t = text.trimmed();

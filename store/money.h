@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include "support/cents.h"
@@ -35,6 +36,12 @@ Problem parseAmount(const QString &text, qint64 *cents);
 Problem parseTypedAmount(const QString &text, qint64 *cents, const QLocale &locale = QLocale());
 // A typed whole number (count, unit): optional sign and digits only.
 Problem parseInteger(const QString &text, qint64 *value);
+
+// The cents of an amount written plainly: an optional sign, at most 13
+// digits, and at most two decimals after a point. Such a text read as a
+// double and rounded to its cent gives the same; any other form (blanks,
+// exponents, more decimals) answers false.
+bool plainCents(QStringView text, qint64 *cents);
 
 // The message for a refused field, naming it: "Opening balance: ...".
 QString problemText(Problem problem, const QString &fieldName);

@@ -90,47 +90,6 @@ bool isStamp(QStringView text)
         && QTime::isValid(hour, minute, second);
 }
 
-// The cents of an amount written plainly: an optional sign, at most 13
-// digits, and at most two decimals after a point. Such a text is read as a
-// double and rounded to its cent would give the same; any other form
-// (blanks, exponents, more decimals) answers false and is read that way.
-bool plainCents(QStringView text, qint64 *cents)
-{
-    qsizetype i = 0;
-    const qsizetype size = text.size();
-    const bool negative = size > 0 && text[0] == QLatin1Char('-');
-    if (size > 0 && (negative || text[0] == QLatin1Char('+')))
-        ++i;
-    qint64 whole = 0;
-    const qsizetype digitsFrom = i;
-    while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-        whole = whole * 10 + (text[i].unicode() - '0');
-        ++i;
-    }
-    const qsizetype digits = i - digitsFrom;
-    if (digits == 0 || digits > 13)
-        return false;
-    qint64 fraction = 0;
-    if (i < size) {
-        if (text[i] != QLatin1Char('.'))
-            return false;
-        ++i;
-        int decimals = 0;
-        while (i < size && decimals < 2 && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-            fraction = fraction * 10 + (text[i].unicode() - '0');
-            ++decimals;
-            ++i;
-        }
-        if (i < size)
-            return false;
-        if (decimals == 1)
-            fraction *= 10;
-    }
-    const qint64 value = whole * 100 + fraction;
-    *cents = negative ? -value : value;
-    return true;
-}
-
 // A whole number written plainly: an optional minus and at most nine
 // digits, which any int holds. Other forms answer false and are read as
 // before.
@@ -437,7 +396,7 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             // that is not one is 0. An amount beyond what the book holds
             // exactly refuses the row.
             qint64 cents = 0;
-            if (plainCents(text, &cents)) {
+            if (Money::plainCents(text, &cents)) {
                 if (cents > Money::maxCents || cents < -Money::maxCents) {
                     problem = amountProblem(column.position, text, true);
                     return refuse();

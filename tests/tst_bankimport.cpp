@@ -89,6 +89,7 @@ private slots:
 
     void textRowsStoredAndNotTwice();
     void textRowsRefusedWithReasons();
+    void textFileReadInBlocks();
     void cancelLeavesTheBookUnchanged();
     void oneUndoTakesTheImportBack();
     void unknownAccount();
@@ -178,6 +179,55 @@ void TestBankImport::textRowsRefusedWithReasons()
     QVERIFY(row.problem.isEmpty());
     QCOMPARE(row.categoryId, 20);
     QVERIFY(import.unmatchedCategories().isEmpty());
+}
+
+// A long file is read a block of lines at a time on a thread of its own: the
+// rows still come one per line, in order, across the blocks, whatever the
+// line ends; amounts in other forms than the plain one read as before.
+void TestBankImport::textFileReadInBlocks()
+{
+    const QStringList amounts{"4.5", " 4.50 ", "1e1", "+3", "0.07", "12"};
+    const QList<qint64> cents{450, 450, 1000, 300, 7, 1200};
+    const int lines = 5000;
+    const int emptyLine = 2049;
+    QByteArray text = "\xef\xbb\xbf";
+    for (int i = 1; i <= lines; ++i) {
+        if (i != emptyLine)
+            text += textLine(QStringLiteral("2026-03-01 08:15:00"), "food", "0", amounts.at(i % amounts.size()),
+                             QStringLiteral("row %1 \u00e9").arg(i))
+                        .toUtf8();
+        text += i % 2 ? "\r\n" : "\n";
+    }
+    const QString path = book->writeFile(QStringLiteral("long.txt"), text);
+
+    BankImport import(QString(), QStringLiteral("Wallet"));
+    auto source = BankFiles::open(path, ImportFormat::Text);
+    ImportRow row;
+    int count = 0;
+    while (source->next(row)) {
+        ++count;
+        QCOMPARE(row.line, count);
+        if (count == emptyLine) {
+            QCOMPARE(row.problem, QStringLiteral("the line is empty"));
+            continue;
+        }
+        import.check(row);
+        QVERIFY2(row.problem.isEmpty(), qPrintable(QStringLiteral("line %1: %2").arg(count).arg(row.problem)));
+        QCOMPARE(row.date, QDate(2026, 3, 1));
+        QCOMPARE(row.cents, -cents.at(count % cents.size()));
+        QCOMPARE(row.payee, QStringLiteral("row %1 \u00e9").arg(count));
+    }
+    QCOMPARE(count, lines);
+    QCOMPARE(source->position(), source->size());
+
+    Run run = importFile(path, QStringLiteral("Wallet"));
+    QVERIFY2(run.outcome.saved, qPrintable(run.outcome.reason));
+    QCOMPARE(run.outcome.imported, lines - 1);
+    QCOMPARE(run.outcome.refusals, QStringList{QStringLiteral("Line %1: the line is empty").arg(emptyLine)});
+    const QStringList stored = records(QStringLiteral("Wallet"));
+    QCOMPARE(stored.size(), lines - 1);
+    QCOMPARE(stored.first(), QStringLiteral("2026-03-01 08:15:00 0 4.5 food row 1 \u00e9"));
+    QCOMPARE(stored.last(), QStringLiteral("2026-03-01 08:15:00 0 10 food row %1 \u00e9").arg(lines));
 }
 
 void TestBankImport::cancelLeavesTheBookUnchanged()
