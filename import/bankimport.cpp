@@ -56,6 +56,12 @@ struct BankImport::Private {
     // lower case.
     QHash<QString, int> categories;
     QHash<QString, int> mapped;
+    // Rows of our own format mostly repeat the category of the row before:
+    // its name and what it went to (noneYet before the first such row, and
+    // again once a name is mapped).
+    static constexpr int noneYet = -2;
+    QString lastOwnName;
+    int lastOwnId = noneYet;
     int otherIncome = -1;
     int otherExpense = -1;
     QStringList unmatched;
@@ -199,14 +205,21 @@ void BankImport::check(ImportRow &row)
     // The category.
     const QString name = row.text.isEmpty() ? row.category.trimmed() : row.category;
     int id = -1;
-    if (d->mapped.contains(name))
+    const bool ownFormat = !row.text.isEmpty();
+    if (ownFormat && d->lastOwnId != Private::noneYet && name == d->lastOwnName)
+        id = d->lastOwnId;
+    else if (d->mapped.contains(name))
         id = d->mapped.value(name);
-    else if (!row.text.isEmpty())
+    else if (ownFormat)
         id = d->exactCategories.value(name, -1);
     else if (name.isEmpty())
         id = row.cents > 0 ? d->otherIncome : d->otherExpense;
     else
         id = d->categories.value(name.toLower(), -1);
+    if (ownFormat) {
+        d->lastOwnName = name;
+        d->lastOwnId = id;
+    }
     if (id < 0 && d->accountProblem.isEmpty()) {
         if (name.isEmpty()) {
             refuse(tr("the book has no category for rows without one"));
@@ -251,6 +264,7 @@ QStringList BankImport::unmatchedCategories() const
 void BankImport::mapCategory(const QString &name, int categoryId)
 {
     d->mapped.insert(name, categoryId);
+    d->lastOwnId = Private::noneYet;
 }
 
 void BankImport::restart()
@@ -341,8 +355,14 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         }
         bool inserted = false;
         if (!row.text.isEmpty()) {
-            // The line's own fields, the category given as its ID.
-            TextLines::split(row.text, &lineFields);
+            // The line's own fields (as the source split them when it has),
+            // the category given as its ID.
+            if (const QStringView *given = source.lineFields()) {
+                lineFields.clear();
+                lineFields.append(given, TextLines::fieldCount);
+            } else {
+                TextLines::split(row.text, &lineFields);
+            }
             if (row.categoryId != categoryShown) {
                 categoryShown = row.categoryId;
                 categoryText = QString::number(categoryShown);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     virtual qint64 size() const = 0;
     // Why the file as a whole cannot be read ("" when it can).
     virtual QString problem() const = 0;
+    // Our own text format: the fields of the row last given, pointing into
+    // its text, valid until the next row is read; null for other formats.
+    virtual const QStringView *lineFields() const { return nullptr; }
 };
 
 namespace BankFiles {

@@ -45,6 +45,7 @@ public:
                 return false;
             }
         }
+        fields.clear();
         row = ImportRow();
         row.line = ++lineNumber;
         row.text = block.at(at++);
@@ -81,6 +82,10 @@ public:
         return true;
     }
 
+    const QStringView *lineFields() const override
+    {
+        return fields.size() == TextLines::fieldCount ? fields.constData() : nullptr;
+    }
     qint64 position() const override { return read; }
     qint64 size() const override { return total; }
     QString problem() const override { return reason; }
