@@ -3,6 +3,7 @@
 // one transaction.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 #include "benchbook.h"
 #include "import/bankrows.h"
 #include "import/importrun.h"
+#include "import/importwizard.h"
 #include "import/importworker.h"
 #include "store/booksafety.h"
 #include "log/logfile.h"
@@ -150,6 +152,33 @@ QString freshBook(int type)
     return path;
 }
 
+// File > Import shows its window without waiting in it: the window is
+// stepped through its pages with their defaults, Next and then Import as a
+// user presses them once each page is ready, and closed on its result.
+void stepThroughImportWindow()
+{
+    ImportWizard::setRunner([](ImportWizard &wizard) {
+        wizard.show();
+        auto settle = [&wizard] {
+            while (wizard.busy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        while (wizard.currentId() != ImportWizard::ResultPage) {
+            settle();
+            const int before = wizard.currentId();
+            QAbstractButton *button = wizard.button(before == ImportWizard::PreviewPage ? QWizard::CommitButton
+                                                                                         : QWizard::NextButton);
+            if (!button->isEnabled())
+                break;
+            button->click();
+            if (wizard.currentId() == before)
+                break;
+        }
+        settle();
+        wizard.accept();
+    });
+}
+
 void BM_Import(benchmark::State &state)
 {
     const int type = int(state.range(0));
@@ -157,6 +186,7 @@ void BM_Import(benchmark::State &state)
     writeFiles(lines);
     const QString file = importPath(lines);
     ImportFile::setChooser([file](QWidget *) { return file; });
+    stepThroughImportWindow();
     MsgBox::setScripted(true);
     AppPaths::setBaseDir(workDir().path());
     QDir(workDir().path()).mkpath(QStringLiteral("etc"));
@@ -218,6 +248,7 @@ void BM_UndoImport(benchmark::State &state)
     writeFiles(lines);
     const QString file = importPath(lines);
     ImportFile::setChooser([file](QWidget *) { return file; });
+    stepThroughImportWindow();
     MsgBox::setScripted(true);
     AppPaths::setBaseDir(workDir().path());
     QDir(workDir().path()).mkpath(QStringLiteral("etc"));
