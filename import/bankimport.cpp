@@ -1,6 +1,11 @@
 // Checking bank rows against an account and storing them as records entered
 // by hand into that account would be.
 #include <QLocale>
+#include <QVarLengthArray>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +17,7 @@
 #include "store/money.h"
 #include "store/recordbatch.h"
 #include "store/undohistory.h"
+#include "support/vectorstate.h"
 
 namespace {
 
@@ -40,6 +46,67 @@ size_t recordKey(const QString &day, qint64 cents, const QString &remark)
     const QString text = day + QChar(0x1f) + QString::number(cents) + QChar(0x1f) + remark;
     return qHash(text, size_t(0x5eed));
 }
+
+// Rows made ready for writing, with the bank's IDs of those that have one
+// and the record IDs they went to.
+struct PreparedBlock {
+    RecordBatch::Prepared rows;
+    QList<QPair<QString, qint64>> fitIds;
+};
+constexpr int blockRows = 1024;
+
+// Blocks of rows handed from the thread that reads them to the one that
+// writes them, a few blocks ahead.
+class BlockQueue
+{
+public:
+    // False once the writer has stopped taking blocks.
+    bool put(PreparedBlock &&block)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return blocks.size() < blocksAhead || stopped; });
+        if (stopped)
+            return false;
+        blocks.push_back(std::move(block));
+        changed.notify_all();
+        return true;
+    }
+    // No further blocks come.
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        closed = true;
+        changed.notify_all();
+    }
+    // The next block; false once every block was taken.
+    bool take(PreparedBlock *block)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [this] { return !blocks.empty() || closed; });
+        if (blocks.empty())
+            return false;
+        *block = std::move(blocks.front());
+        blocks.pop_front();
+        changed.notify_all();
+        return true;
+    }
+    // The writer takes no more blocks.
+    void stop()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        stopped = true;
+        blocks.clear();
+        changed.notify_all();
+    }
+
+private:
+    static constexpr size_t blocksAhead = 8;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<PreparedBlock> blocks;
+    bool closed = false;
+    bool stopped = false;
+};
 
 } // namespace
 
@@ -295,12 +362,10 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         return outcome;
     }
     QSqlQuery query(d->db());
-    if (!query.exec(QLatin1String(idsTableSql))
-        || !query.exec(QStringLiteral("SELECT MAX(ID) FROM %1").arg(Database::quoteName(d->account)))) {
+    if (!query.exec(QLatin1String(idsTableSql))) {
         outcome.reason = query.lastError().text();
         return outcome;
     }
-    const qint64 firstId = query.next() && !query.value(0).isNull() ? query.value(0).toLongLong() + 1 : 0;
     query.finish();
     auto batch = std::make_unique<RecordBatch>(d->account, d->type, d->connection);
     if (!batch->ready()) {
@@ -325,81 +390,162 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             outcome.refusals << tr("Line %1: %2").arg(row.line).arg(reason);
     };
 
-    ImportRow row;
+    // Reads and checks the rows and hands each chosen one, as the 48 fields
+    // of a record, to keep(): stored, refused (why says why) or the end.
+    enum class Kept { Stored, Refused, Stop };
+    using Keep = std::function<Kept(const QStringView *fields, int count, const ImportRow &row, QString *why)>;
     int index = 0;
-    QStringList fields;
-    TextLines::Fields lineFields;
-    // The category ID as text, for the rows of our own format.
-    int categoryShown = -1;
-    QString categoryText;
-    for (; source.next(row); ++index) {
-        if (cancel.load(std::memory_order_relaxed)) {
-            giveUp(tr("The import was cancelled."));
-            outcome.cancelled = true;
-            return outcome;
-        }
-        if (progress && index % 256 == 0)
-            progress(index);
-        check(row);
-        const bool chosen = choices.isEmpty() ? row.chosen : choices.value(index, row.chosen);
-        if (!row.problem.isEmpty()) {
-            refusal(row, row.problem);
-            continue;
-        }
-        if (!chosen) {
-            if (row.duplicate)
-                ++outcome.duplicates;
-            else
-                refusal(row, tr("not chosen"));
-            continue;
-        }
-        bool inserted = false;
-        if (!row.text.isEmpty()) {
-            // The line's own fields (as the source split them when it has),
-            // the category given as its ID.
-            if (const QStringView *given = source.lineFields()) {
-                lineFields.clear();
-                lineFields.append(given, TextLines::fieldCount);
+    bool stoppedByCancel = false;
+    auto eachRow = [&](const Keep &keep) {
+        ImportRow row;
+        QStringList fields;
+        TextLines::Fields lineFields;
+        QVarLengthArray<QStringView, TextLines::fieldCount> views;
+        // The category ID as text, for the rows of our own format.
+        int categoryShown = -1;
+        QString categoryText;
+        QString why;
+        for (; source.next(row); ++index) {
+            if (cancel.load(std::memory_order_relaxed)) {
+                stoppedByCancel = true;
+                return;
+            }
+            if (progress && index % 256 == 0)
+                progress(index);
+            check(row);
+            const bool chosen = choices.isEmpty() ? row.chosen : choices.value(index, row.chosen);
+            if (!row.problem.isEmpty()) {
+                refusal(row, row.problem);
+                continue;
+            }
+            if (!chosen) {
+                if (row.duplicate)
+                    ++outcome.duplicates;
+                else
+                    refusal(row, tr("not chosen"));
+                continue;
+            }
+            Kept kept;
+            if (!row.text.isEmpty()) {
+                // The line's own fields (as the source split them when it
+                // has), the category given as its ID.
+                if (const QStringView *given = source.lineFields()) {
+                    lineFields.clear();
+                    lineFields.append(given, TextLines::fieldCount);
+                } else {
+                    TextLines::split(row.text, &lineFields);
+                }
+                if (row.categoryId != categoryShown) {
+                    categoryShown = row.categoryId;
+                    categoryText = QString::number(categoryShown);
+                }
+                lineFields[1] = categoryText;
+                kept = keep(lineFields.constData(), int(lineFields.size()), row, &why);
             } else {
-                TextLines::split(row.text, &lineFields);
+                // As a record entered by hand with only these fields filled:
+                // the day at midnight, money in as income, money out as
+                // expense, the payee (and memo) as the remark.
+                fields = QStringList(48, QString());
+                fields[0] = row.date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(" 00:00:00");
+                fields[1] = QString::number(row.categoryId);
+                fields[2] = row.cents > 0 ? Money::centsText(row.cents) : QStringLiteral("0");
+                fields[3] = row.cents < 0 ? Money::centsText(-row.cents) : QStringLiteral("0");
+                fields[4] = QStringLiteral("0");
+                fields[5] = QStringLiteral("0");
+                fields[20] = remarkOf(row);
+                // No purchase type and no card swipe, as the record dialog
+                // starts.
+                fields[21] = QStringLiteral("9");
+                fields[22] = QStringLiteral("9");
+                views.clear();
+                for (const QString &field : std::as_const(fields))
+                    views.append(field);
+                kept = keep(views.constData(), int(views.size()), row, &why);
             }
-            if (row.categoryId != categoryShown) {
-                categoryShown = row.categoryId;
-                categoryText = QString::number(categoryShown);
+            if (kept == Kept::Stop)
+                return;
+            if (kept == Kept::Refused) {
+                refusal(row, why);
+                continue;
             }
-            lineFields[1] = categoryText;
-            inserted = batch->insert(lineFields.constData(), int(lineFields.size()));
-        } else {
-            // As a record entered by hand with only these fields filled: the
-            // day at midnight, money in as income, money out as expense, the
-            // payee (and memo) as the remark.
-            fields = QStringList(48, QString());
-            fields[0] = row.date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(" 00:00:00");
-            fields[1] = QString::number(row.categoryId);
-            fields[2] = row.cents > 0 ? Money::centsText(row.cents) : QStringLiteral("0");
-            fields[3] = row.cents < 0 ? Money::centsText(-row.cents) : QStringLiteral("0");
-            fields[4] = QStringLiteral("0");
-            fields[5] = QStringLiteral("0");
-            fields[20] = remarkOf(row);
-            // No purchase type and no card swipe, as the record dialog starts.
-            fields[21] = QStringLiteral("9");
-            fields[22] = QStringLiteral("9");
-            inserted = batch->insert(fields);
+            ++outcome.imported;
         }
-        if (!inserted) {
-            if (step.lost() || batch->failed())
-                return giveUp(batch->error().isEmpty() ? tr("the book could not be written") : batch->error());
-            refusal(row, batch->error());
-            continue;
+    };
+    auto keepBankId = [&](const QString &fitId, qint64 id, QString *failure) {
+        ids.addBindValue(d->account);
+        ids.addBindValue(fitId);
+        ids.addBindValue(id);
+        if (ids.exec())
+            return true;
+        *failure = ids.lastError().text();
+        return false;
+    };
+
+    QString failure;
+    if (!batch->writesInGroups()) {
+        // Row by row (a table with triggers): a row SQLite refuses is
+        // refused alone, and the others go on.
+        eachRow([&](const QStringView *values, int count, const ImportRow &row, QString *why) {
+            if (!batch->insert(values, count)) {
+                if (step.lost() || batch->failed()) {
+                    failure = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
+                    return Kept::Stop;
+                }
+                *why = batch->error();
+                return Kept::Refused;
+            }
+            if (!row.fitId.isEmpty() && !keepBankId(row.fitId, batch->nextRowId() - 1, &failure))
+                return Kept::Stop;
+            return Kept::Stored;
+        });
+    } else {
+        // The rows are read, checked and made ready for writing on a thread
+        // of their own while this one writes those made ready before; only
+        // that thread touches the source, the checks and the counts until
+        // it ends. A row can then only fail with the whole transaction.
+        BlockQueue queue;
+        std::thread reader([&] {
+            VectorState::clearUpper();
+            qint64 id = batch->nextRowId();
+            PreparedBlock block;
+            eachRow([&](const QStringView *values, int count, const ImportRow &row, QString *why) {
+                if (!batch->prepare(values, count, id, &block.rows, why))
+                    return Kept::Refused;
+                if (!row.fitId.isEmpty())
+                    block.fitIds.append({row.fitId, id});
+                ++id;
+                if (block.rows.rows == blockRows) {
+                    if (!queue.put(std::move(block)))
+                        return Kept::Stop;
+                    block = PreparedBlock();
+                }
+                return Kept::Stored;
+            });
+            if (block.rows.rows > 0)
+                queue.put(std::move(block));
+            queue.close();
+        });
+        PreparedBlock block;
+        while (failure.isEmpty() && queue.take(&block)) {
+            if (!batch->write(block.rows)) {
+                failure = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
+                break;
+            }
+            for (const auto &fitId : std::as_const(block.fitIds)) {
+                if (!keepBankId(fitId.first, fitId.second, &failure))
+                    break;
+            }
         }
-        if (!row.fitId.isEmpty()) {
-            ids.addBindValue(d->account);
-            ids.addBindValue(row.fitId);
-            ids.addBindValue(firstId + outcome.imported);
-            if (!ids.exec())
-                return giveUp(ids.lastError().text());
-        }
-        ++outcome.imported;
+        if (!failure.isEmpty())
+            queue.stop();
+        reader.join();
+    }
+    if (!failure.isEmpty())
+        return giveUp(failure);
+    if (stoppedByCancel) {
+        giveUp(tr("The import was cancelled."));
+        outcome.cancelled = true;
+        return outcome;
     }
     if (!source.problem().isEmpty())
         return giveUp(source.problem());

@@ -312,45 +312,62 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         problem = tr("the transaction was rolled back before this row");
         return false;
     }
-    if (count < 48) {
-        problem = tr("%1 fields instead of 48").arg(count);
-        return false;
-    }
     if (broken) {
         problem = brokenProblem;
         return false;
     }
     if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
         dropIndexes();
-    // Room for the row's texts in UTF-8 after those of the rows held back.
+    if (!prepare(fields, count, nextId, &held, &problem))
+        return false;
+    if (!groupHandle) {
+        // One row at a time: its ID is taken only once it is written.
+        if (!writeRows(held))
+            return false;
+        ++nextId;
+        ++written;
+        return true;
+    }
+    ++nextId;
+    ++written;
+    return held.rows < groupRows || writeRows(held);
+}
+
+bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const
+{
+    if (count < 48) {
+        *why = tr("%1 fields instead of 48").arg(count);
+        return false;
+    }
+    // Room for the row's texts in UTF-8 after those of the rows before.
     qsizetype room = account.size() * 3;
     for (const Column &column : std::as_const(columns)) {
         if (column.kind == Text || column.kind == Stamp || column.kind == PartnerName)
             room += fields[column.position].size() * 3;
     }
-    const qsizetype textsBefore = textsUsed;
-    if (scratch.size() < textsUsed + room)
-        scratch.resize(textsUsed + room);
+    const qsizetype textsBefore = into->textsUsed;
+    if (into->texts.size() < textsBefore + room)
+        into->texts.resize(qMax(textsBefore + room, into->texts.size() * 2));
     const int width = int(columns.size()) + 1;
-    const qsizetype valuesBefore = pending.size();
-    pending.resize(valuesBefore + width);
-    Bound *row = pending.data() + valuesBefore;
-    // A refused row leaves what is held back as it was.
+    const qsizetype valuesBefore = into->values.size();
+    into->values.resize(valuesBefore + width);
+    Bound *row = into->values.data() + valuesBefore;
+    // A refused row leaves the rows before as they were.
     auto refuse = [&] {
-        pending.resize(valuesBefore);
-        textsUsed = textsBefore;
+        into->values.resize(valuesBefore);
+        into->textsUsed = textsBefore;
         return false;
     };
-    auto bindText = [this, row](int index, QStringView text, RowCheck &check) {
-        char *start = scratch.data() + textsUsed;
+    auto bindText = [into, row](int index, QStringView text, RowCheck &check) {
+        char *start = into->texts.data() + into->textsUsed;
         const char *end = toUtf8(text, start);
         check.addText(start, end - start);
-        row[index - 1] = {Bound::Text, 0, 0.0, textsUsed, int(end - start)};
-        textsUsed += end - start;
+        row[index - 1] = {Bound::Text, 0, 0.0, into->textsUsed, int(end - start)};
+        into->textsUsed += end - start;
         return SQLITE_OK;
     };
     RowCheck check;
-    bindInteger(row, 1, nextId, check);
+    bindInteger(row, 1, id, check);
     // A row names its partner by account and ID; without either it stands
     // alone: its own account and -1.
     bool hasPartnerId = false;
@@ -360,22 +377,21 @@ bool RecordBatch::insert(const QStringView *fields, int count)
         const Column &column = columns.at(i);
         const QStringView text = fields[column.position];
         const int index = i + 2;
-        int rc = SQLITE_OK;
         switch (column.kind) {
         case Stamp:
             if (!isStamp(text)) {
-                problem = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text.toString());
+                *why = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text.toString());
                 return refuse();
             }
             Q_FALLTHROUGH();
         case Text:
-            rc = bindText(index, text, check);
+            bindText(index, text, check);
             break;
         case PartnerName:
-            rc = bindText(index, standsAlone ? QStringView(account) : text, check);
+            bindText(index, standsAlone ? QStringView(account) : text, check);
             break;
         case PartnerId:
-            rc = bindInteger(row, index, standsAlone ? -1 : partnerId, check);
+            bindInteger(row, index, standsAlone ? -1 : partnerId, check);
             break;
         case Category:
         case Integer: {
@@ -387,7 +403,7 @@ bool RecordBatch::insert(const QStringView *fields, int count)
                 if (!ok)
                     number = 0;
             }
-            rc = bindInteger(row, index, number, check);
+            bindInteger(row, index, number, check);
             break;
         }
         case Amount:
@@ -398,64 +414,81 @@ bool RecordBatch::insert(const QStringView *fields, int count)
             qint64 cents = 0;
             if (Money::plainCents(text, &cents)) {
                 if (cents > Money::maxCents || cents < -Money::maxCents) {
-                    problem = amountProblem(column.position, text, true);
+                    *why = amountProblem(column.position, text, true);
                     return refuse();
                 }
-                rc = cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
-                                      : bindReal(row, index, double(cents) / 100.0, check);
+                cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
+                                 : bindReal(row, index, double(cents) / 100.0, check);
                 break;
             }
             bool ok = false;
             const double value = text.trimmed().toDouble(&ok);
             if (column.kind == Amount && (!ok || qIsNaN(value))) {
-                problem = amountProblem(column.position, text, false);
+                *why = amountProblem(column.position, text, false);
                 return refuse();
             }
             if (ok || std::isinf(value)) {
                 if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
-                    problem = amountProblem(column.position, text, true);
+                    *why = amountProblem(column.position, text, true);
                     return refuse();
                 }
                 cents = Money::toCents(value);
             }
-            rc = cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
-                                  : bindReal(row, index, double(cents) / 100.0, check);
+            cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
+                             : bindReal(row, index, double(cents) / 100.0, check);
             break;
         }
         case Decimal: {
             // An interest rate that is not a number is 0.
             bool ok = false;
             const double number = text.trimmed().toDouble(&ok);
-            rc = bindNumber(row, index, ok ? number : 0.0, check);
+            bindNumber(row, index, ok ? number : 0.0, check);
             break;
         }
         }
-        if (rc != SQLITE_OK) {
-            problem = handleError();
-            return refuse();
-        }
     }
     check.endRow();
-    if (pendingRows == 0)
-        pendingFirst = nextId;
-    ++pendingRows;
-    pendingCheck += check.total();
-    if (!groupHandle) {
-        // One row at a time: its ID is taken only once it is written.
-        if (!flush())
-            return false;
-        ++nextId;
-        ++written;
-        return true;
-    }
-    ++nextId;
-    ++written;
-    return pendingRows < groupRows || flush();
+    if (into->rows == 0)
+        into->first = id;
+    ++into->rows;
+    into->check += check.total();
+    return true;
 }
 
-bool RecordBatch::flush()
+bool RecordBatch::write(Prepared &rows)
 {
-    if (pendingRows == 0)
+    if (!statementHandle)
+        return false;
+    if (rolledBack()) {
+        problem = tr("the transaction was rolled back before this row");
+        return false;
+    }
+    if (broken) {
+        problem = brokenProblem;
+        return false;
+    }
+    if (rows.rows == 0)
+        return true;
+    // The rows held back go first: the IDs follow on.
+    if (!writeRows(held))
+        return false;
+    if (rows.first != nextId) {
+        problem = QStringLiteral("rows prepared from ID %1 where the next ID is %2").arg(rows.first).arg(nextId);
+        return false;
+    }
+    if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
+        dropIndexes();
+    const qint64 count = rows.rows;
+    if (!writeRows(rows))
+        return false;
+    nextId += count;
+    written += count;
+    return true;
+}
+
+bool RecordBatch::writeRows(Prepared &rows)
+{
+    if (rows.rows == 0)
         return true;
     // In an undo step the rows are not recorded one by one: the step is
     // given the range of rows written and their check value instead.
@@ -464,18 +497,21 @@ bool RecordBatch::flush()
     if (!pausing && pausedRows > 0)
         reportRows();
     const int width = int(columns.size()) + 1;
-    const bool whole = groupHandle && pendingRows == groupRows;
-    sqlite3_stmt *statement = whole ? groupHandle : statementHandle;
     bool done = true;
-    for (int row = 0; done && row < pendingRows; ++row) {
-        const int base = whole ? row * width : 0;
-        done = bindRow(statement, base, pending.constData() + row * width, width, scratch.constData()) == SQLITE_OK;
-        if (!done) {
-            problem = handleError();
-            break;
+    for (int row = 0; done && row < rows.rows;) {
+        // Whole groups in one statement each, the rest one by one.
+        const bool whole = groupHandle && rows.rows - row >= groupRows;
+        sqlite3_stmt *statement = whole ? groupHandle : statementHandle;
+        const int count = whole ? groupRows : 1;
+        for (int k = 0; done && k < count; ++k) {
+            done = bindRow(statement, k * width, rows.values.constData() + (row + k) * width, width,
+                           rows.texts.constData())
+                == SQLITE_OK;
+            if (!done)
+                problem = handleError();
         }
-        if (whole && row + 1 < pendingRows)
-            continue;
+        if (!done)
+            break;
         if (pausing)
             step->pauseRecording(true);
         done = sqlite3_step(statement) == SQLITE_DONE;
@@ -487,13 +523,15 @@ bool RecordBatch::flush()
         }
         // Reset at once: a statement left mid-way would hold up the commit.
         sqlite3_reset(statement);
+        row += count;
     }
-    const qint64 rows = pendingRows;
-    const quint64 rowsCheck = pendingCheck;
-    pending.clear();
-    pendingRows = 0;
-    pendingCheck = 0;
-    textsUsed = 0;
+    const qint64 count = rows.rows;
+    const qint64 first = rows.first;
+    const quint64 rowsCheck = rows.check;
+    rows.values.clear();
+    rows.rows = 0;
+    rows.check = 0;
+    rows.textsUsed = 0;
     if (!done) {
         if (rolledBack())
             problem += QStringLiteral(" (the whole transaction was rolled back)");
@@ -509,8 +547,8 @@ bool RecordBatch::flush()
     }
     if (pausing) {
         if (pausedRows == 0)
-            pausedFirst = pendingFirst;
-        pausedRows += rows;
+            pausedFirst = first;
+        pausedRows += count;
         pausedCheck += rowsCheck;
     }
     return true;
@@ -591,7 +629,7 @@ bool RecordBatch::finish()
         problem = brokenProblem;
         return false;
     }
-    bool ok = flush();
+    bool ok = writeRows(held);
     ok = restoreIndexes() && ok;
     reportRows();
     return ok;

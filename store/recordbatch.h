@@ -34,6 +34,10 @@ struct sqlite3_stmt;
 // which every commit of the transaction calls first. In an undo step the
 // batch's rows are not recorded one by one: the step keeps the range of IDs
 // written and a check value over them.
+//
+// Rows may also be checked and converted on another thread (prepare(), which
+// reads only the account's layout) and handed over in blocks (write()): the
+// batch's own thread then only binds and writes them.
 class RecordBatch
 {
     Q_DECLARE_TR_FUNCTIONS(RecordBatch)
@@ -69,18 +73,43 @@ public:
     // a transaction commits.
     static bool finishAll(const QString &connectionName);
 
-    // True once a group of rows could not be written: the rows given since
-    // the last group are lost with it, and insert() refuses further rows.
-    bool failed() const { return broken; }
-
     // A value kept for its placeholder until its row is written.
     struct Bound {
         enum Kind : char { Integer, Real, Text } kind;
         qint64 integer;
         double real;
-        qsizetype offset; // of a text in the batch's text buffer
+        qsizetype offset; // of a text in the rows' text buffer
         int size;
     };
+    // Rows checked and converted for writing, with IDs that follow on from
+    // first: their values, their texts in UTF-8 and their check value.
+    struct Prepared {
+        QList<Bound> values;
+        QByteArray texts;
+        qsizetype textsUsed = 0;
+        int rows = 0;
+        qint64 first = 0;
+        quint64 check = 0;
+    };
+    // Checks and converts the fields of one row as insert() does, as the row
+    // of ID id after those prepared before; false (why says why) when the
+    // row is refused. Reads nothing of the batch but the account's layout,
+    // so another thread may prepare rows while the batch writes.
+    bool prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const;
+    // True when rows go in groups of one statement each (inside a
+    // transaction, into a table without triggers): a row can then only fail
+    // with the whole transaction.
+    bool writesInGroups() const { return groupHandle != nullptr; }
+    // The ID the next row written gets.
+    qint64 nextRowId() const { return nextId; }
+    // Writes rows prepared from nextRowId() on; false (error() says why)
+    // when they could not be written, as insert() fails.
+    bool write(Prepared &rows);
+
+    // True once a group of rows could not be written: the rows given since
+    // the last group are lost with it, and insert() refuses further rows.
+    bool failed() const { return broken; }
+
 
     // Amount: income and expense, refused when not a number; Charge: a fee,
     // 0 when not a number. PartnerName and PartnerId are the link columns.
@@ -92,9 +121,9 @@ public:
 
 private:
     QString handleError() const;
-    // Writes the rows held back; false (error() says why) when they could
-    // not be.
-    bool flush();
+    // Writes rows, whole groups in one statement each; false (error() says
+    // why) when they could not be written.
+    bool writeRows(Prepared &rows);
     void dropIndexes();
     bool restoreIndexes();
     // Hands the rows written while the undo step was paused over to it.
@@ -124,14 +153,8 @@ private:
     qint64 pausedFirst = 0;
     qint64 pausedRows = 0;
     quint64 pausedCheck = 0;
-    // Rows held back until their group is full: their values, the UTF-8
-    // form of their texts, the first one's ID and their check value.
-    QList<Bound> pending;
-    QByteArray scratch;
-    qsizetype textsUsed = 0;
-    int pendingRows = 0;
-    qint64 pendingFirst = 0;
-    quint64 pendingCheck = 0;
+    // Rows held back until their group is full.
+    Prepared held;
     bool broken = false;
     QString brokenProblem;
     Logfile log;

@@ -224,10 +224,18 @@ void TestBankImport::textFileReadInBlocks()
     QVERIFY2(run.outcome.saved, qPrintable(run.outcome.reason));
     QCOMPARE(run.outcome.imported, lines - 1);
     QCOMPARE(run.outcome.refusals, QStringList{QStringLiteral("Line %1: the line is empty").arg(emptyLine)});
+    // Stored in blocks made ready on a thread of their own: every row once,
+    // in the order of the file, with IDs that follow on.
     const QStringList stored = records(QStringLiteral("Wallet"));
     QCOMPARE(stored.size(), lines - 1);
     QCOMPARE(stored.first(), QStringLiteral("2026-03-01 08:15:00 0 4.5 food row 1 \u00e9"));
     QCOMPARE(stored.last(), QStringLiteral("2026-03-01 08:15:00 0 10 food row %1 \u00e9").arg(lines));
+    QStringList remarks;
+    for (int i = 1; i <= lines; ++i) {
+        if (i != emptyLine)
+            remarks << QStringLiteral("%1 row %2 \u00e9").arg(i - 1 - (i > emptyLine)).arg(i);
+    }
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ' ' || Description FROM Wallet ORDER BY ID")), remarks);
 }
 
 void TestBankImport::cancelLeavesTheBookUnchanged()
