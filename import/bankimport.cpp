@@ -2,9 +2,6 @@
 // by hand into that account would be.
 #include <QLocale>
 #include <QVarLengthArray>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 #include <QSet>
 #include <QSqlDatabase>
@@ -17,6 +14,7 @@
 #include "store/money.h"
 #include "store/recordbatch.h"
 #include "store/undohistory.h"
+#include "support/handover.h"
 #include "support/vectorstate.h"
 
 namespace {
@@ -54,59 +52,8 @@ struct PreparedBlock {
     QList<QPair<QString, qint64>> fitIds;
 };
 constexpr int blockRows = 1024;
-
-// Blocks of rows handed from the thread that reads them to the one that
-// writes them, a few blocks ahead.
-class BlockQueue
-{
-public:
-    // False once the writer has stopped taking blocks.
-    bool put(PreparedBlock &&block)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return blocks.size() < blocksAhead || stopped; });
-        if (stopped)
-            return false;
-        blocks.push_back(std::move(block));
-        changed.notify_all();
-        return true;
-    }
-    // No further blocks come.
-    void close()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        closed = true;
-        changed.notify_all();
-    }
-    // The next block; false once every block was taken.
-    bool take(PreparedBlock *block)
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return !blocks.empty() || closed; });
-        if (blocks.empty())
-            return false;
-        *block = std::move(blocks.front());
-        blocks.pop_front();
-        changed.notify_all();
-        return true;
-    }
-    // The writer takes no more blocks.
-    void stop()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopped = true;
-        blocks.clear();
-        changed.notify_all();
-    }
-
-private:
-    static constexpr size_t blocksAhead = 8;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<PreparedBlock> blocks;
-    bool closed = false;
-    bool stopped = false;
-};
+// Blocks made ready ahead of the one being written.
+constexpr std::size_t blocksAhead = 8;
 
 } // namespace
 
@@ -503,7 +450,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         // of their own while this one writes those made ready before; only
         // that thread touches the source, the checks and the counts until
         // it ends. A row can then only fail with the whole transaction.
-        BlockQueue queue;
+        HandOver<PreparedBlock> queue(blocksAhead);
         std::thread reader([&] {
             VectorState::clearUpper();
             qint64 id = batch->nextRowId();

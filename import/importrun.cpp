@@ -9,11 +9,8 @@
 #include <QVarLengthArray>
 #include <QTextStream>
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -128,25 +125,18 @@ LineReader::LineReader(QIODevice &device)
 
 LineReader::~LineReader()
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        stopping = true;
-    }
-    changed.notify_all();
+    blocks.stop();
     thread.join();
 }
 
 bool LineReader::next(QStringList *block, qint64 *position)
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return !blocks.empty() || finished; });
-    if (blocks.empty())
+    std::pair<QStringList, qint64> next;
+    if (!blocks.take(&next))
         return false;
-    *block = std::move(blocks.front().first);
+    *block = std::move(next.first);
     if (position)
-        *position = blocks.front().second;
-    blocks.pop_front();
-    changed.notify_all();
+        *position = next.second;
     return true;
 }
 
@@ -162,18 +152,10 @@ void LineReader::run(QIODevice &device)
         block.reserve(blockLines);
         while (block.size() < blockLines && (more = in.readLineInto(&text)))
             block.append(text);
-        const qint64 position = device.pos();
-        std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [this] { return blocks.size() < blocksAhead || stopping; });
-        if (stopping)
+        if (!block.isEmpty() && !blocks.put({std::move(block), device.pos()}))
             break;
-        if (!block.isEmpty())
-            blocks.emplace_back(std::move(block), position);
-        changed.notify_all();
     }
-    std::lock_guard<std::mutex> lock(mutex);
-    finished = true;
-    changed.notify_all();
+    blocks.close();
 }
 
 namespace {

@@ -7,15 +7,13 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include "store/database.h"
 #include "store/recordbatch.h"
+#include "support/handover.h"
 
 class QIODevice;
 class Logfile;
@@ -96,11 +94,7 @@ private:
 
     void run(QIODevice &device);
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<std::pair<QStringList, qint64>> blocks;
-    bool finished = false;
-    bool stopping = false;
+    HandOver<std::pair<QStringList, qint64>> blocks{blocksAhead};
     std::thread thread;
 };
 

@@ -303,7 +303,7 @@ bool RecordBatch::insert(const QStringList &fields)
     return insert(views.constData(), int(views.size()));
 }
 
-bool RecordBatch::insert(const QStringView *fields, int count)
+bool RecordBatch::readyToWrite()
 {
     if (!statementHandle)
         return false;
@@ -318,6 +318,13 @@ bool RecordBatch::insert(const QStringView *fields, int count)
     }
     if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
         dropIndexes();
+    return true;
+}
+
+bool RecordBatch::insert(const QStringView *fields, int count)
+{
+    if (!readyToWrite())
+        return false;
     if (!prepare(fields, count, nextId, &held, &problem))
         return false;
     if (!groupHandle) {
@@ -457,16 +464,8 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
 
 bool RecordBatch::write(Prepared &rows)
 {
-    if (!statementHandle)
+    if (!readyToWrite())
         return false;
-    if (rolledBack()) {
-        problem = tr("the transaction was rolled back before this row");
-        return false;
-    }
-    if (broken) {
-        problem = brokenProblem;
-        return false;
-    }
     if (rows.rows == 0)
         return true;
     // The rows held back go first: the IDs follow on.
@@ -476,8 +475,6 @@ bool RecordBatch::write(Prepared &rows)
         problem = QStringLiteral("rows prepared from ID %1 where the next ID is %2").arg(rows.first).arg(nextId);
         return false;
     }
-    if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
-        dropIndexes();
     const qint64 count = rows.rows;
     if (!writeRows(rows))
         return false;

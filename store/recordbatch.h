@@ -121,6 +121,9 @@ public:
 
 private:
     QString handleError() const;
+    // False (error() says why) when the batch can write no more rows; drops
+    // the indexes once the batch has grown large enough.
+    bool readyToWrite();
     // Writes rows, whole groups in one statement each; false (error() says
     // why) when they could not be written.
     bool writeRows(Prepared &rows);
