@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QSettings>
+#include <QSqlRecord>
 #include <QTimer>
 #include <QSqlDatabase>
 
@@ -98,6 +99,28 @@ QStringList TestBook::column(const QString &sql)
         return {QStringLiteral("SQL error: ") + query.lastError().text()};
     while (query.next())
         out << query.value(0).toString();
+    return out;
+}
+
+QStringList TestBook::rows(const QString &table, bool withTypes)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(Database::quoteName(table))))
+        return {query.lastError().text()};
+    QStringList out;
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < query.record().count(); ++i) {
+            if (query.isNull(i))
+                row << QStringLiteral("<null>");
+            else if (withTypes)
+                row << QStringLiteral("%1:%2").arg(QString::fromLatin1(query.value(i).typeName()),
+                                                   query.value(i).toString());
+            else
+                row << query.value(i).toString();
+        }
+        out << row.join(QLatin1Char('|'));
+    }
     return out;
 }
 

@@ -44,6 +44,10 @@ public:
     static QStringList column(const QString &sql);
     // Runs a query and answers the first value (null when no row).
     static QVariant value(const QString &sql);
+    // Every row of a table in the order of its first column, its values
+    // joined by "|" (a null as "<null>"; with types, each value as
+    // "type:value"), to compare a book before and after.
+    static QStringList rows(const QString &table, bool withTypes = false);
 
 private:
     QTemporaryDir dir;

@@ -40,14 +40,8 @@ QStringList dump()
     const QStringList tables = TestBook::column(
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     for (const QString &table : tables) {
-        QSqlQuery query;
-        query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(Database::quoteName(table)));
-        while (query.next()) {
-            QStringList cells{table};
-            for (int i = 0; i < query.record().count(); ++i)
-                cells << query.value(i).toString();
-            out << cells.join(QLatin1Char('|'));
-        }
+        for (const QString &row : TestBook::rows(table))
+            out << table + QLatin1Char('|') + row;
     }
     return out;
 }

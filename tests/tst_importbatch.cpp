@@ -26,19 +26,7 @@ QStringList snapshot()
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'Vek_UndoHistory' ORDER BY name"));
     for (const QString &table : tables) {
         out << QStringLiteral("# ") + table;
-        QSqlQuery query;
-        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(Database::quoteName(table)))) {
-            out << query.lastError().text();
-            continue;
-        }
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << (query.isNull(i) ? QStringLiteral("<null>")
-                                        : QStringLiteral("%1:%2").arg(QString::fromLatin1(query.value(i).typeName()),
-                                                                      query.value(i).toString()));
-            out << row.join(QLatin1Char('|'));
-        }
+        out << TestBook::rows(table, true);
     }
     return out;
 }

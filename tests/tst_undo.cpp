@@ -44,17 +44,7 @@ QStringList snapshot()
                 + TestBook::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'")
                                       .arg(QString(table).replace(QLatin1Char('\''), QLatin1String("''"))))
                       .toString();
-        QSqlQuery query;
-        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(Database::quoteName(table)))) {
-            out << query.lastError().text();
-            continue;
-        }
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << (query.isNull(i) ? QStringLiteral("<null>") : query.value(i).toString());
-            out << row.join(QLatin1Char('|'));
-        }
+        out << TestBook::rows(table);
     }
     return out;
 }
