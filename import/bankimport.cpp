@@ -1,7 +1,6 @@
 // Checking bank rows against an account and storing them as records entered
 // by hand into that account would be.
 #include <QLocale>
-#include <QVarLengthArray>
 #include <thread>
 #include <QSet>
 #include <QSqlDatabase>
@@ -27,7 +26,7 @@ constexpr int refusalsKept = 1000;
 QString remarkOf(const ImportRow &row)
 {
     // Our own format's remark field, as the line gives it.
-    if (!row.text.isEmpty())
+    if (row.ownFormat)
         return row.payee;
     QString text = row.memo.isEmpty() ? row.payee
         : row.payee.isEmpty()         ? row.memo
@@ -70,12 +69,15 @@ struct BankImport::Private {
     // lower case.
     QHash<QString, int> categories;
     QHash<QString, int> mapped;
-    // Rows of our own format mostly repeat the category of the row before:
-    // its name and what it went to (noneYet before the first such row, and
-    // again once a name is mapped).
-    static constexpr int noneYet = -2;
-    QString lastOwnName;
-    int lastOwnId = noneYet;
+    // Rows of our own format mostly repeat a few category names: the last
+    // few met and what each went to, forgotten once a name is mapped.
+    struct OwnName {
+        QString name;
+        int id;
+    };
+    static constexpr int ownNamesKept = 16;
+    QList<OwnName> ownNames;
+    int ownNext = 0;
     int otherIncome = -1;
     int otherExpense = -1;
     QStringList unmatched;
@@ -217,11 +219,21 @@ void BankImport::check(ImportRow &row)
         refuse(tr("the amount is larger than the book holds exactly"));
 
     // The category.
-    const QString name = row.text.isEmpty() ? row.category.trimmed() : row.category;
+    const bool ownFormat = row.ownFormat;
+    const QString name = ownFormat ? row.category : row.category.trimmed();
     int id = -1;
-    const bool ownFormat = !row.text.isEmpty();
-    if (ownFormat && d->lastOwnId != Private::noneYet && name == d->lastOwnName)
-        id = d->lastOwnId;
+    const Private::OwnName *known = nullptr;
+    if (ownFormat) {
+        // The source mostly gives the very same string again.
+        for (const Private::OwnName &own : std::as_const(d->ownNames)) {
+            if (own.name.size() == name.size() && (own.name.constData() == name.constData() || own.name == name)) {
+                known = &own;
+                break;
+            }
+        }
+    }
+    if (known)
+        id = known->id;
     else if (d->mapped.contains(name))
         id = d->mapped.value(name);
     else if (ownFormat)
@@ -230,9 +242,11 @@ void BankImport::check(ImportRow &row)
         id = row.cents > 0 ? d->otherIncome : d->otherExpense;
     else
         id = d->categories.value(name.toLower(), -1);
-    if (ownFormat) {
-        d->lastOwnName = name;
-        d->lastOwnId = id;
+    if (ownFormat && !known) {
+        if (d->ownNames.size() < Private::ownNamesKept)
+            d->ownNames.append({name, id});
+        else
+            d->ownNames[d->ownNext++ % Private::ownNamesKept] = {name, id};
     }
     if (id < 0 && d->accountProblem.isEmpty()) {
         if (name.isEmpty()) {
@@ -278,7 +292,7 @@ QStringList BankImport::unmatchedCategories() const
 void BankImport::mapCategory(const QString &name, int categoryId)
 {
     d->mapped.insert(name, categoryId);
-    d->lastOwnId = Private::noneYet;
+    d->ownNames.clear();
 }
 
 void BankImport::restart()
@@ -338,19 +352,19 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
     };
 
     // Reads and checks the rows and hands each chosen one, as the 48 fields
-    // of a record, to keep(): stored, refused (why says why) or the end.
+    // of a record in UTF-8, to keep(): stored, refused (why says why) or the
+    // end.
     enum class Kept { Stored, Refused, Stop };
-    using Keep = std::function<Kept(const QStringView *fields, int count, const ImportRow &row, QString *why)>;
+    using Keep = std::function<Kept(const QByteArrayView *fields, int count, const ImportRow &row, QString *why)>;
     int index = 0;
     bool stoppedByCancel = false;
     auto eachRow = [&](const Keep &keep) {
         ImportRow row;
-        QStringList fields;
-        TextLines::Fields lineFields;
-        QVarLengthArray<QStringView, TextLines::fieldCount> views;
+        QByteArray fields[TextLines::fieldCount];
+        QByteArrayView views[TextLines::fieldCount];
         // The category ID as text, for the rows of our own format.
         int categoryShown = -1;
-        QString categoryText;
+        QByteArray categoryText;
         QString why;
         for (; source.next(row); ++index) {
             if (cancel.load(std::memory_order_relaxed)) {
@@ -372,43 +386,38 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
                     refusal(row, tr("not chosen"));
                 continue;
             }
-            Kept kept;
-            if (!row.text.isEmpty()) {
-                // The line's own fields (as the source split them when it
-                // has), the category given as its ID.
-                if (const QStringView *given = source.lineFields()) {
-                    lineFields.clear();
-                    lineFields.append(given, TextLines::fieldCount);
-                } else {
-                    TextLines::split(row.text, &lineFields);
+            if (row.ownFormat) {
+                // The line's own fields, the category given as its ID.
+                const QByteArrayView *given = source.lineFields();
+                if (!given) {
+                    refusal(row, tr("the line could not be read"));
+                    continue;
                 }
+                std::copy(given, given + TextLines::fieldCount, views);
                 if (row.categoryId != categoryShown) {
                     categoryShown = row.categoryId;
-                    categoryText = QString::number(categoryShown);
+                    categoryText = QByteArray::number(categoryShown);
                 }
-                lineFields[1] = categoryText;
-                kept = keep(lineFields.constData(), int(lineFields.size()), row, &why);
+                views[1] = categoryText;
             } else {
                 // As a record entered by hand with only these fields filled:
                 // the day at midnight, money in as income, money out as
                 // expense, the payee (and memo) as the remark.
-                fields = QStringList(48, QString());
-                fields[0] = row.date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1String(" 00:00:00");
-                fields[1] = QString::number(row.categoryId);
-                fields[2] = row.cents > 0 ? Money::centsText(row.cents) : QStringLiteral("0");
-                fields[3] = row.cents < 0 ? Money::centsText(-row.cents) : QStringLiteral("0");
-                fields[4] = QStringLiteral("0");
-                fields[5] = QStringLiteral("0");
-                fields[20] = remarkOf(row);
+                std::fill(std::begin(fields), std::end(fields), QByteArray());
+                fields[0] = row.date.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + " 00:00:00";
+                fields[1] = QByteArray::number(row.categoryId);
+                fields[2] = row.cents > 0 ? Money::centsText(row.cents).toLatin1() : QByteArray("0");
+                fields[3] = row.cents < 0 ? Money::centsText(-row.cents).toLatin1() : QByteArray("0");
+                fields[4] = "0";
+                fields[5] = "0";
+                fields[20] = remarkOf(row).toUtf8();
                 // No purchase type and no card swipe, as the record dialog
                 // starts.
-                fields[21] = QStringLiteral("9");
-                fields[22] = QStringLiteral("9");
-                views.clear();
-                for (const QString &field : std::as_const(fields))
-                    views.append(field);
-                kept = keep(views.constData(), int(views.size()), row, &why);
+                fields[21] = "9";
+                fields[22] = "9";
+                std::copy(std::begin(fields), std::end(fields), views);
             }
+            const Kept kept = keep(views, TextLines::fieldCount, row, &why);
             if (kept == Kept::Stop)
                 return;
             if (kept == Kept::Refused) {
@@ -432,7 +441,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
     if (!batch->writesInGroups()) {
         // Row by row (a table with triggers): a row SQLite refuses is
         // refused alone, and the others go on.
-        eachRow([&](const QStringView *values, int count, const ImportRow &row, QString *why) {
+        eachRow([&](const QByteArrayView *values, int count, const ImportRow &row, QString *why) {
             if (!batch->insert(values, count)) {
                 if (step.lost() || batch->failed()) {
                     failure = batch->error().isEmpty() ? tr("the book could not be written") : batch->error();
@@ -455,7 +464,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             VectorState::clearUpper();
             qint64 id = batch->nextRowId();
             PreparedBlock block;
-            eachRow([&](const QStringView *values, int count, const ImportRow &row, QString *why) {
+            eachRow([&](const QByteArrayView *values, int count, const ImportRow &row, QString *why) {
                 if (!batch->prepare(values, count, id, &block.rows, why))
                     return Kept::Refused;
                 if (!row.fitId.isEmpty())

@@ -28,7 +28,7 @@ struct ImportRow {
     QString category;        // the category name the file gives ("" when none)
     int categoryId = 0;      // the book's category it goes to (0: not matched yet)
     QString fitId;           // the bank's own ID of the transaction ("" when the file has none)
-    QString text;            // our own text format only: the line as read, 48 fields separated by "|" (a preview drops it)
+    bool ownFormat = false;  // a line of our own text format: its fields are the source's lineFields()
     QString problem;         // refused, with the reason in the user's words ("" when fine)
     bool duplicate = false;  // already in the account
     bool chosen = true;      // to be imported (duplicates and refused rows start unticked)
@@ -74,9 +74,10 @@ public:
     virtual qint64 size() const = 0;
     // Why the file as a whole cannot be read ("" when it can).
     virtual QString problem() const = 0;
-    // Our own text format: the fields of the row last given, pointing into
-    // its text, valid until the next row is read; null for other formats.
-    virtual const QStringView *lineFields() const { return nullptr; }
+    // Our own text format: the 48 fields of the row last given, in UTF-8 as
+    // read, valid until the next row is read; null for other formats and
+    // for a line without 48 fields.
+    virtual const QByteArrayView *lineFields() const { return nullptr; }
 };
 
 namespace BankFiles {

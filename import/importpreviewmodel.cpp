@@ -37,7 +37,6 @@ void ImportPreviewModel::append(const QList<ImportRow> &more)
     for (const ImportRow &row : more) {
         rows.append(row);
         ImportRow &kept = rows.last();
-        kept.text.clear();
         kept.chosen = chosenAtFirst(kept);
         ++tally.rows;
         if (kept.chosen)

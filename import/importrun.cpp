@@ -7,17 +7,14 @@
 #include <QFileDialog>
 #include <QStringDecoder>
 #include <QVarLengthArray>
-#include <QTextStream>
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 #include "log/logfile.h"
-#include "support/vectorstate.h"
 
 ImportRun::ImportRun(const QString &table, int type, Logfile &log)
     : table(table)
@@ -118,44 +115,79 @@ void TextLines::split(QStringView line, Fields *fields)
     fields->append(QStringView(units + from, size - from));
 }
 
-LineReader::LineReader(QIODevice &device)
-    : thread([this, &device] { run(device); })
+void TextLines::split(QByteArrayView line, ByteFields *fields)
 {
-}
-
-LineReader::~LineReader()
-{
-    blocks.stop();
-    thread.join();
-}
-
-bool LineReader::next(QStringList *block, qint64 *position)
-{
-    std::pair<QStringList, qint64> next;
-    if (!blocks.take(&next))
-        return false;
-    *block = std::move(next.first);
-    if (position)
-        *position = next.second;
-    return true;
-}
-
-void LineReader::run(QIODevice &device)
-{
-    VectorState::clearUpper();
-    QTextStream in(&device);
-    in.setEncoding(QStringConverter::Utf8);
-    QString text;
-    bool more = true;
-    while (more) {
-        QStringList block;
-        block.reserve(blockLines);
-        while (block.size() < blockLines && (more = in.readLineInto(&text)))
-            block.append(text);
-        if (!block.isEmpty() && !blocks.put({std::move(block), device.pos()}))
-            break;
+    fields->clear();
+    const char *bytes = line.data();
+    const qsizetype size = line.size();
+    qsizetype from = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time, as above.
+    const __m128i bar = _mm_set1_epi8('|');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, bar)));
+        while (mask) {
+            const qsizetype at = i + qCountTrailingZeroBits(mask);
+            fields->append(QByteArrayView(bytes + from, at - from));
+            from = at + 1;
+            mask &= mask - 1;
+        }
     }
-    blocks.close();
+#endif
+    for (; i < size; ++i) {
+        if (bytes[i] == '|') {
+            fields->append(QByteArrayView(bytes + from, i - from));
+            from = i + 1;
+        }
+    }
+    fields->append(QByteArrayView(bytes + from, size - from));
+}
+
+ByteLines::ByteLines(QIODevice &device)
+    : device(device)
+    , buffer(blockSize, Qt::Uninitialized)
+{
+}
+
+bool ByteLines::next(QByteArrayView *line)
+{
+    for (;;) {
+        const char *start = buffer.constData() + from;
+        const void *found = std::memchr(start, '\n', size_t(end - from));
+        if (found || (atEnd && from < end)) {
+            const qsizetype stop = found ? static_cast<const char *>(found) - buffer.constData() : end;
+            qsizetype length = stop - from;
+            if (length > 0 && start[length - 1] == '\r')
+                --length;
+            *line = QByteArrayView(start, length);
+            from = found ? stop + 1 : end;
+            return true;
+        }
+        if (atEnd)
+            return false;
+        // The part of a line left at the end of the block moves to the
+        // front; a line longer than the block makes it larger.
+        const qsizetype left = end - from;
+        std::memmove(buffer.data(), buffer.constData() + from, size_t(left));
+        from = 0;
+        end = left;
+        if (buffer.size() - end < blockSize / 2)
+            buffer.resize(buffer.size() * 2);
+        const qint64 got = device.read(buffer.data() + end, buffer.size() - end);
+        if (got <= 0) {
+            atEnd = true;
+            continue;
+        }
+        read += got;
+        end += got;
+        if (!started) {
+            started = true;
+            if (end >= 3 && std::memcmp(buffer.constData(), "\xef\xbb\xbf", 3) == 0)
+                from = 3;
+        }
+    }
 }
 
 namespace {
@@ -173,6 +205,19 @@ bool isAscii(const char *bytes, qint64 size)
         any |= uchar(bytes[i]);
     return (any & Q_UINT64_C(0x8080808080808080)) == 0;
 }
+}
+
+bool TextLines::isUtf8(QByteArrayView line)
+{
+    if (isAscii(line.data(), line.size()))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QVarLengthArray<QChar, 1024> decoded(decoder.requiredSpace(line.size() + 1));
+    QChar *end = decoder.appendToBuffer(decoded.data(), line);
+    // A character cut off by the end of the line: the decoder still waits
+    // for its last bytes, which a line end cannot be.
+    decoder.appendToBuffer(end, QByteArrayView("\n", 1));
+    return !decoder.hasError();
 }
 
 int ImportRun::firstNonUtf8Line(QIODevice &device)

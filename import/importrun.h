@@ -6,14 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QByteArrayView>
 #include <QVarLengthArray>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "store/database.h"
 #include "store/recordbatch.h"
-#include "support/handover.h"
 
 class QIODevice;
 class Logfile;
@@ -67,35 +66,41 @@ private:
 namespace TextLines {
 constexpr int fieldCount = 48;
 using Fields = QVarLengthArray<QStringView, fieldCount>;
+using ByteFields = QVarLengthArray<QByteArrayView, fieldCount>;
 // The fields of line, pointing into it: no string is made for any of them.
 void split(QStringView line, Fields *fields);
+// The same for a line in UTF-8 as read.
+void split(QByteArrayView line, ByteFields *fields);
+// True when line is UTF-8 text throughout.
+bool isUtf8(QByteArrayView line);
 }
 
-// Reads the lines of a UTF-8 device on a thread of its own, a block of lines
-// at a time and a few blocks ahead, while the caller works on the lines read
-// before: decoding the file does not wait for the book, nor the book for it.
-// Line ends ("\n" or "\r\n") are dropped. The device is the reader's until
-// it is destroyed.
-class LineReader
+// Reads the lines of a device as bytes, a large block at a time: nothing is
+// decoded or copied per line. A line given stays valid until the next is
+// read. Line ends ("\n" or "\r\n") are dropped, and a UTF-8 byte-order mark
+// at the start of the device is skipped.
+class ByteLines
 {
 public:
-    explicit LineReader(QIODevice &device);
-    ~LineReader();
-    LineReader(const LineReader &) = delete;
-    LineReader &operator=(const LineReader &) = delete;
+    explicit ByteLines(QIODevice &device);
+    ByteLines(const ByteLines &) = delete;
+    ByteLines &operator=(const ByteLines &) = delete;
 
-    // The next block of lines and the device's position after it; false
-    // once every line was given.
-    bool next(QStringList *block, qint64 *position = nullptr);
+    // The next line; false once every line was given.
+    bool next(QByteArrayView *line);
+    // Bytes of the device read so far.
+    qint64 position() const { return read; }
+
+    static constexpr qsizetype blockSize = 256 * 1024;
 
 private:
-    static constexpr int blockLines = 2048;
-    static constexpr size_t blocksAhead = 4;
-
-    void run(QIODevice &device);
-
-    HandOver<std::pair<QStringList, qint64>> blocks{blocksAhead};
-    std::thread thread;
+    QIODevice &device;
+    QByteArray buffer;
+    qsizetype from = 0;
+    qsizetype end = 0;
+    qint64 read = 0;
+    bool atEnd = false;
+    bool started = false;
 };
 
 // The choice of the file to import. A test replaces the file dialog with a

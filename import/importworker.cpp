@@ -137,8 +137,6 @@ void ImportWorker::runRead(const ImportRequest &request)
                 ImportRow row;
                 while (!cancelled && source->next(row)) {
                     checker.check(row);
-                    // The preview shows the row; the store reads the file again.
-                    row.text.clear();
                     batch.append(row);
                     row = ImportRow();
                     if (batch.size() == batchSize) {

@@ -173,6 +173,12 @@ bool Database::refreshbalance(const QString &name)
     return !found || accbalances(name, Money::fromCents(cents));
 }
 
+bool Database::summedBalance(const QString &name, qint64 *cents, int *type)
+{
+    bool found = false;
+    return balanceOf(name, false, cents, &found, type) && found;
+}
+
 bool Database::rowsCents(const QString &name, int type, const QList<int> &ids, qint64 *cents)
 {
     *cents = 0;

@@ -158,6 +158,9 @@ public:
     // Stores the balance summed from the rows in the account's property row;
     // true when there is no such row. Every record write of the store calls it.
     bool refreshbalance(const QString &name);
+    // The balance refreshbalance() would store, in cents, and the account's
+    // type; false when the account cannot be read or there is none.
+    bool summedBalance(const QString &name, qint64 *cents, int *type);
     // A write that changes a few rows moves the stored balance by their
     // change instead of summing the account again: balanceShift() takes the
     // rows' share before the write, settlebalance() after it adds the

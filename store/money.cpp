@@ -4,17 +4,29 @@
 
 namespace Money {
 
-bool plainCents(QStringView text, qint64 *cents)
+namespace {
+// The code of the character (or byte) at i.
+inline char16_t unit(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+inline char16_t unit(QByteArrayView text, qsizetype i)
+{
+    return uchar(text[i]);
+}
+
+template <typename Text>
+bool plainCentsOf(Text text, qint64 *cents)
 {
     qsizetype i = 0;
     const qsizetype size = text.size();
-    const bool negative = size > 0 && text[0] == QLatin1Char('-');
-    if (size > 0 && (negative || text[0] == QLatin1Char('+')))
+    const bool negative = size > 0 && unit(text, 0) == u'-';
+    if (size > 0 && (negative || unit(text, 0) == u'+'))
         ++i;
     qint64 whole = 0;
     const qsizetype digitsFrom = i;
-    while (i < size && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-        whole = whole * 10 + (text[i].unicode() - '0');
+    while (i < size && unit(text, i) >= u'0' && unit(text, i) <= u'9') {
+        whole = whole * 10 + (unit(text, i) - u'0');
         ++i;
     }
     const qsizetype digits = i - digitsFrom;
@@ -22,12 +34,12 @@ bool plainCents(QStringView text, qint64 *cents)
         return false;
     qint64 fraction = 0;
     if (i < size) {
-        if (text[i] != QLatin1Char('.'))
+        if (unit(text, i) != u'.')
             return false;
         ++i;
         int decimals = 0;
-        while (i < size && decimals < 2 && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
-            fraction = fraction * 10 + (text[i].unicode() - '0');
+        while (i < size && decimals < 2 && unit(text, i) >= u'0' && unit(text, i) <= u'9') {
+            fraction = fraction * 10 + (unit(text, i) - u'0');
             ++decimals;
             ++i;
         }
@@ -39,6 +51,17 @@ bool plainCents(QStringView text, qint64 *cents)
     const qint64 value = whole * 100 + fraction;
     *cents = negative ? -value : value;
     return true;
+}
+} // namespace
+
+bool plainCents(QStringView text, qint64 *cents)
+{
+    return plainCentsOf(text, cents);
+}
+
+bool plainCents(QByteArrayView text, qint64 *cents)
+{
+    return plainCentsOf(text, cents);
 }
 
 Problem parseAmount(const QString &text, qint64 *cents)

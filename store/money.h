@@ -1,6 +1,7 @@
 #ifndef MONEY_H
 #define MONEY_H
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
@@ -42,6 +43,8 @@ Problem parseInteger(const QString &text, qint64 *value);
 // double and rounded to its cent gives the same; any other form (blanks,
 // exponents, more decimals) answers false.
 bool plainCents(QStringView text, qint64 *cents);
+// The same for text in UTF-8.
+bool plainCents(QByteArrayView text, qint64 *cents);
 
 // The message for a refused field, naming it: "Opening balance: ...".
 QString problemText(Problem problem, const QString &fieldName);

@@ -10,6 +10,7 @@
 #include <QVarLengthArray>
 #include <QVariant>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 #include "store/database.h"
@@ -65,48 +66,84 @@ Layout layoutColumns(int layout)
     }
 }
 
+// The code of the character (or, in UTF-8, the byte) at i.
+inline char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+inline char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return uchar(text[i]);
+}
+// A field as text, for the rarer forms the toolkit reads.
+inline QStringView wide(QStringView text)
+{
+    return text;
+}
+inline QString wide(QByteArrayView text)
+{
+    return QString::fromUtf8(text);
+}
+
 // "yyyy-MM-dd HH:mm:ss" with a real date and time. Checked by hand: the
 // toolkit's date-time parsing consults the local time zone on every call.
-bool isStamp(QStringView text)
+template <typename Text>
+bool isStamp(Text text)
 {
     if (text.size() != 19)
         return false;
     auto number = [&text](int from, int length, int *value) {
         int n = 0;
         for (int i = from; i < from + length; ++i) {
-            const QChar c = text.at(i);
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            const char16_t c = unitAt(text, i);
+            if (c < u'0' || c > u'9')
                 return false;
-            n = n * 10 + (c.unicode() - '0');
+            n = n * 10 + (c - u'0');
         }
         *value = n;
         return true;
     };
     int year, month, day, hour, minute, second;
-    return number(0, 4, &year) && text.at(4) == QLatin1Char('-') && number(5, 2, &month)
-        && text.at(7) == QLatin1Char('-') && number(8, 2, &day) && text.at(10) == QLatin1Char(' ')
-        && number(11, 2, &hour) && text.at(13) == QLatin1Char(':') && number(14, 2, &minute)
-        && text.at(16) == QLatin1Char(':') && number(17, 2, &second) && QDate::isValid(year, month, day)
-        && QTime::isValid(hour, minute, second);
+    return number(0, 4, &year) && unitAt(text, 4) == u'-' && number(5, 2, &month) && unitAt(text, 7) == u'-'
+        && number(8, 2, &day) && unitAt(text, 10) == u' ' && number(11, 2, &hour) && unitAt(text, 13) == u':'
+        && number(14, 2, &minute) && unitAt(text, 16) == u':' && number(17, 2, &second)
+        && QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second);
 }
 
 // A whole number written plainly: an optional minus and at most nine
 // digits, which any int holds. Other forms answer false and are read as
 // before.
-bool plainInteger(QStringView text, qint64 *value)
+template <typename Text>
+bool plainInteger(Text text, qint64 *value)
 {
     const qsizetype size = text.size();
-    qsizetype i = size > 0 && text[0] == QLatin1Char('-') ? 1 : 0;
+    qsizetype i = size > 0 && unitAt(text, 0) == u'-' ? 1 : 0;
     if (size == i || size - i > 9)
         return false;
     qint64 number = 0;
     for (qsizetype k = i; k < size; ++k) {
-        const char16_t c = text[k].unicode();
+        const char16_t c = unitAt(text, k);
         if (c < u'0' || c > u'9')
             return false;
         number = number * 10 + (c - u'0');
     }
     *value = i ? -number : number;
+    return true;
+}
+
+// Nothing but blanks, as the toolkit's trimming sees them.
+bool isBlank(QStringView text)
+{
+    return text.trimmed().isEmpty();
+}
+bool isBlank(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (uchar(c) >= 0x80)
+            return wide(text).trimmed().isEmpty();
+        if (c != ' ' && (c < '\t' || c > '\r'))
+            return false;
+    }
     return true;
 }
 
@@ -175,6 +212,23 @@ char *toUtf8(QStringView text, char *out)
         return out + size;
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     return encoder.appendToBuffer(out + i, text.mid(i));
+}
+
+// Text already in UTF-8 is copied as it is.
+char *toUtf8(QByteArrayView text, char *out)
+{
+    if (!text.isEmpty())
+        std::memcpy(out, text.data(), size_t(text.size()));
+    return out + text.size();
+}
+// The most bytes a field's text takes in UTF-8.
+qsizetype utf8Room(QStringView text)
+{
+    return text.size() * 3;
+}
+qsizetype utf8Room(QByteArrayView text)
+{
+    return text.size();
 }
 
 // Batches of this thread, by connection, for finishAll().
@@ -258,6 +312,16 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
             groupHandle = nullptr;
         }
     }
+    // Rows that only this batch writes, inside its transaction: the balance
+    // afterwards is the one before and the rows' amounts, without summing
+    // the whole table again. A debit-and-credit account sums its kinds
+    // apart, and is summed afresh.
+    if (groupHandle) {
+        Database store;
+        store.useConnection(connection);
+        int accountType = -1;
+        balanceBeforeKnown = store.summedBalance(account, &balanceBefore, &accountType) && accountType != 4;
+    }
 }
 
 RecordBatch::~RecordBatch()
@@ -271,7 +335,11 @@ RecordBatch::~RecordBatch()
     if (written > 0) {
         Database store;
         store.useConnection(connection);
-        store.refreshbalance(account);
+        const qint64 after = balanceBefore + writtenCents;
+        if (balanceBeforeKnown && !broken && !rolledBack() && std::llabs(after) < Q_INT64_C(9000000000000000))
+            store.accbalances(account, Money::fromCents(after));
+        else
+            store.refreshbalance(account);
     }
 }
 
@@ -323,10 +391,16 @@ bool RecordBatch::readyToWrite()
 
 bool RecordBatch::insert(const QStringView *fields, int count)
 {
-    if (!readyToWrite())
-        return false;
-    if (!prepare(fields, count, nextId, &held, &problem))
-        return false;
+    return readyToWrite() && prepare(fields, count, nextId, &held, &problem) && writePrepared();
+}
+
+bool RecordBatch::insert(const QByteArrayView *fields, int count)
+{
+    return readyToWrite() && prepare(fields, count, nextId, &held, &problem) && writePrepared();
+}
+
+bool RecordBatch::writePrepared()
+{
     if (!groupHandle) {
         // One row at a time: its ID is taken only once it is written.
         if (!writeRows(held))
@@ -342,6 +416,17 @@ bool RecordBatch::insert(const QStringView *fields, int count)
 
 bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const
 {
+    return prepareFields(fields, count, id, into, why);
+}
+
+bool RecordBatch::prepare(const QByteArrayView *fields, int count, qint64 id, Prepared *into, QString *why) const
+{
+    return prepareFields(fields, count, id, into, why);
+}
+
+template <typename Field>
+bool RecordBatch::prepareFields(const Field *fields, int count, qint64 id, Prepared *into, QString *why) const
+{
     if (count < 48) {
         *why = tr("%1 fields instead of 48").arg(count);
         return false;
@@ -350,7 +435,7 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
     qsizetype room = account.size() * 3;
     for (const Column &column : std::as_const(columns)) {
         if (column.kind == Text || column.kind == Stamp || column.kind == PartnerName)
-            room += fields[column.position].size() * 3;
+            room += utf8Room(fields[column.position]);
     }
     const qsizetype textsBefore = into->textsUsed;
     if (into->texts.size() < textsBefore + room)
@@ -365,7 +450,7 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
         into->textsUsed = textsBefore;
         return false;
     };
-    auto bindText = [into, row](int index, QStringView text, RowCheck &check) {
+    auto bindText = [into, row](int index, auto text, RowCheck &check) {
         char *start = into->texts.data() + into->textsUsed;
         const char *end = toUtf8(text, start);
         check.addText(start, end - start);
@@ -374,20 +459,24 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
         return SQLITE_OK;
     };
     RowCheck check;
+    // The row's share of the account's balance: income less expense and fee.
+    qint64 share = 0;
     bindInteger(row, 1, id, check);
     // A row names its partner by account and ID; without either it stands
     // alone: its own account and -1.
-    bool hasPartnerId = false;
-    const qint64 partnerId = fields[47].trimmed().toLongLong(&hasPartnerId, 10);
-    const bool standsAlone = !hasPartnerId || fields[46].trimmed().isEmpty();
+    qint64 partnerId = 0;
+    bool hasPartnerId = plainInteger(fields[47], &partnerId);
+    if (!hasPartnerId)
+        partnerId = wide(fields[47]).trimmed().toLongLong(&hasPartnerId, 10);
+    const bool standsAlone = !hasPartnerId || isBlank(fields[46]);
     for (int i = 0; i < columns.size(); ++i) {
         const Column &column = columns.at(i);
-        const QStringView text = fields[column.position];
+        const Field text = fields[column.position];
         const int index = i + 2;
         switch (column.kind) {
         case Stamp:
             if (!isStamp(text)) {
-                *why = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(text.toString());
+                *why = tr("Date \"%1\" is not a time stamp of the form yyyy-MM-dd HH:mm:ss").arg(wide(text));
                 return refuse();
             }
             Q_FALLTHROUGH();
@@ -395,7 +484,10 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
             bindText(index, text, check);
             break;
         case PartnerName:
-            bindText(index, standsAlone ? QStringView(account) : text, check);
+            if (standsAlone)
+                bindText(index, QStringView(account), check);
+            else
+                bindText(index, text, check);
             break;
         case PartnerId:
             bindInteger(row, index, standsAlone ? -1 : partnerId, check);
@@ -406,7 +498,8 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
             qint64 number = 0;
             if (!plainInteger(text, &number)) {
                 bool ok = false;
-                number = column.kind == Category ? text.trimmed().toInt(&ok, 10) : text.trimmed().toLongLong(&ok, 10);
+                const auto trimmed = wide(text).trimmed();
+                number = column.kind == Category ? trimmed.toInt(&ok, 10) : trimmed.toLongLong(&ok, 10);
                 if (!ok)
                     number = 0;
             }
@@ -421,26 +514,29 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
             qint64 cents = 0;
             if (Money::plainCents(text, &cents)) {
                 if (cents > Money::maxCents || cents < -Money::maxCents) {
-                    *why = amountProblem(column.position, text, true);
+                    *why = amountProblem(column.position, wide(text), true);
                     return refuse();
                 }
+                share += column.position == 2 ? cents : -cents;
                 cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
                                  : bindReal(row, index, double(cents) / 100.0, check);
                 break;
             }
             bool ok = false;
-            const double value = text.trimmed().toDouble(&ok);
+            const auto wideText = wide(text);
+            const double value = wideText.trimmed().toDouble(&ok);
             if (column.kind == Amount && (!ok || qIsNaN(value))) {
-                *why = amountProblem(column.position, text, false);
+                *why = amountProblem(column.position, wideText, false);
                 return refuse();
             }
             if (ok || std::isinf(value)) {
                 if (!ok || !std::isfinite(value) || std::fabs(value) > Money::fromCents(Money::maxCents)) {
-                    *why = amountProblem(column.position, text, true);
+                    *why = amountProblem(column.position, wideText, true);
                     return refuse();
                 }
                 cents = Money::toCents(value);
             }
+            share += column.position == 2 ? cents : -cents;
             cents % 100 == 0 ? bindInteger(row, index, cents / 100, check)
                              : bindReal(row, index, double(cents) / 100.0, check);
             break;
@@ -448,7 +544,7 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
         case Decimal: {
             // An interest rate that is not a number is 0.
             bool ok = false;
-            const double number = text.trimmed().toDouble(&ok);
+            const double number = wide(text).trimmed().toDouble(&ok);
             bindNumber(row, index, ok ? number : 0.0, check);
             break;
         }
@@ -459,11 +555,15 @@ bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepa
         into->first = id;
     ++into->rows;
     into->check += check.total();
+    into->cents += share;
     return true;
 }
 
 bool RecordBatch::write(Prepared &rows)
 {
+    // Waiting for the block went through the C library, which may leave
+    // the wide registers in use.
+    VectorState::clearUpper();
     if (!readyToWrite())
         return false;
     if (rows.rows == 0)
@@ -525,9 +625,11 @@ bool RecordBatch::writeRows(Prepared &rows)
     const qint64 count = rows.rows;
     const qint64 first = rows.first;
     const quint64 rowsCheck = rows.check;
+    const qint64 rowsCents = rows.cents;
     rows.values.clear();
     rows.rows = 0;
     rows.check = 0;
+    rows.cents = 0;
     rows.textsUsed = 0;
     if (!done) {
         if (rolledBack())
@@ -542,6 +644,7 @@ bool RecordBatch::writeRows(Prepared &rows)
         }
         return false;
     }
+    writtenCents += rowsCents;
     if (pausing) {
         if (pausedRows == 0)
             pausedFirst = first;

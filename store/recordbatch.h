@@ -1,6 +1,7 @@
 #ifndef RECORDBATCH_H
 #define RECORDBATCH_H
 
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -24,7 +25,8 @@ struct sqlite3_stmt;
 // without a partner (no partner account or no partner ID) stands alone.
 // Amounts are held to the cent. A batch made inside a transaction writes only
 // inside it. When the batch ends, the account's stored balance is brought in
-// line with its rows.
+// line with its rows: summed afresh, or, for rows written in groups, as the
+// balance summed before the batch and the amounts of the rows written.
 //
 // A large batch inside a transaction writes without the table's indexes
 // (other than its key) and builds them again when it finishes: rows then
@@ -56,6 +58,8 @@ public:
     // The same for fields that point into a line read once: nothing is
     // copied but the values bound, numbers bound as numbers.
     bool insert(const QStringView *fields, int count);
+    // The same for fields in UTF-8.
+    bool insert(const QByteArrayView *fields, int count);
     // True once SQLite has rolled back the transaction the batch was made
     // in (a full disk, a write error): every row written since is gone, and
     // insert() refuses further rows.
@@ -90,12 +94,17 @@ public:
         int rows = 0;
         qint64 first = 0;
         quint64 check = 0;
+        // Their share of the account's balance, in cents.
+        qint64 cents = 0;
     };
     // Checks and converts the fields of one row as insert() does, as the row
     // of ID id after those prepared before; false (why says why) when the
     // row is refused. Reads nothing of the batch but the account's layout,
     // so another thread may prepare rows while the batch writes.
     bool prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const;
+    // The same for fields in UTF-8 (a line of a file as read): their texts
+    // are copied as they are.
+    bool prepare(const QByteArrayView *fields, int count, qint64 id, Prepared *into, QString *why) const;
     // True when rows go in groups of one statement each (inside a
     // transaction, into a table without triggers): a row can then only fail
     // with the whole transaction.
@@ -120,10 +129,15 @@ public:
     };
 
 private:
+    template <typename Field>
+    bool prepareFields(const Field *fields, int count, qint64 id, Prepared *into, QString *why) const;
     QString handleError() const;
     // False (error() says why) when the batch can write no more rows; drops
     // the indexes once the batch has grown large enough.
     bool readyToWrite();
+    // Writes the row just prepared into the rows held back, or holds it
+    // until its group is full.
+    bool writePrepared();
     // Writes rows, whole groups in one statement each; false (error() says
     // why) when they could not be written.
     bool writeRows(Prepared &rows);
@@ -160,6 +174,11 @@ private:
     Prepared held;
     bool broken = false;
     QString brokenProblem;
+    // The account's balance before the batch, in cents, when the batch's
+    // rows alone bring it up to date; and their share of it.
+    qint64 balanceBefore = 0;
+    bool balanceBeforeKnown = false;
+    qint64 writtenCents = 0;
     Logfile log;
 };
 

@@ -84,6 +84,8 @@ private slots:
     void textRowsStoredAndNotTwice();
     void textRowsRefusedWithReasons();
     void textFileReadInBlocks();
+    void notUtf8LateInTheFileKeepsNothing_data();
+    void notUtf8LateInTheFileKeepsNothing();
     void cancelLeavesTheBookUnchanged();
     void oneUndoTakesTheImportBack();
     void unknownAccount();
@@ -230,6 +232,46 @@ void TestBankImport::textFileReadInBlocks()
             remarks << QStringLiteral("%1 row %2 \u00e9").arg(i - 1 - (i > emptyLine)).arg(i);
     }
     QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ' ' || Description FROM Wallet ORDER BY ID")), remarks);
+}
+
+void TestBankImport::notUtf8LateInTheFileKeepsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::addColumn<bool>("last");
+    QTest::newRow("byte that starts no character") << QByteArray("\xff") << false;
+    QTest::newRow("character cut off by the line end") << QByteArray("\xc3") << false;
+    QTest::newRow("character cut off by the file end") << QByteArray("\xc3") << true;
+}
+
+// The file is found not to be UTF-8 only where the bad line is read, after
+// thousands of rows went into the book: the import keeps none of them.
+void TestBankImport::notUtf8LateInTheFileKeepsNothing()
+{
+    QFETCH(QByteArray, bad);
+    QFETCH(bool, last);
+    const int lines = 5000;
+    const int badLine = last ? lines : 4000;
+    QByteArray text;
+    for (int i = 1; i <= lines; ++i) {
+        text += textLine(QStringLiteral("2026-03-01 08:15:00"), "food", "0", "1", QStringLiteral("row %1").arg(i))
+                    .toUtf8();
+        if (i == badLine)
+            text += bad;
+        if (i < lines || !last)
+            text += "\n";
+    }
+    const QString path = book->writeFile(QStringLiteral("bad.txt"), text);
+    const QStringList before = dump();
+    BankImport import(QString(), QStringLiteral("Wallet"));
+    auto source = BankFiles::open(path, ImportFormat::Text);
+    QCOMPARE(source->problem(), QString());
+    std::atomic_bool cancel{false};
+    const BankImport::Outcome outcome = import.store(*source, {}, cancel);
+    QVERIFY(!outcome.saved);
+    QCOMPARE(outcome.imported, 0);
+    QCOMPARE(outcome.reason, QStringLiteral("Line %1 is not UTF-8 text; the file is not imported").arg(badLine));
+    QCOMPARE(dump(), before);
+    QCOMPARE(UndoHistory::undoLabel(), QString());
 }
 
 void TestBankImport::cancelLeavesTheBookUnchanged()

@@ -9,6 +9,7 @@
 
 #include "import/importrun.h"
 #include "store/database.h"
+#include "store/money.h"
 #include "store/recordbatch.h"
 #include "store/undohistory.h"
 #include "testsupport.h"
@@ -176,6 +177,7 @@ void TestImportBatch::undoAndRedoTakeExactlyTheImport_data()
     // Enough rows for the batch to rebuild the table's indexes.
     QTest::newRow("cash, many rows") << 0 << 6000;
     QTest::newRow("bank card, many rows") << 2 << 6000;
+    QTest::newRow("credit card, many rows") << 3 << 6000;
     QTest::newRow("debit and credit, many rows") << 4 << 6000;
 }
 
@@ -192,6 +194,15 @@ void TestImportBatch::undoAndRedoTakeExactlyTheImport()
 
     importRows(QStringLiteral("Target"), type, rows);
     const QStringList imported = snapshot();
+    // The kept balance is the sum of every row, those before and those added
+    // (with their fees), however the batch came to it.
+    qint64 summed = 0;
+    int summedType = -1;
+    QVERIFY(store.summedBalance(QStringLiteral("Target"), &summed, &summedType));
+    QCOMPARE(summedType, type);
+    QCOMPARE(Money::toCents(
+                 TestBook::value(QStringLiteral("SELECT AccBalances FROM Vek_AccProp WHERE AccName = 'Target'")).toDouble()),
+             summed);
     QCOMPARE(TestBook::value(QStringLiteral("SELECT COUNT(*) FROM Target")).toInt(), rows + 1);
     // The step holds the range, not a copy of every row.
     QVERIFY(TestBook::value(QStringLiteral("SELECT length(Changes) FROM Vek_UndoHistory")).toInt() < 2000);

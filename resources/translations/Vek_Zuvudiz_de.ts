@@ -334,6 +334,10 @@ Das Feld Bankanschrift ist leer!</translation>
         <source>%1 &quot;%2&quot; is not a number</source>
         <translation>%1 „%2“ ist keine Zahl</translation>
     </message>
+    <message>
+        <source>the line could not be read</source>
+        <translation>die Zeile konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>BookBackup</name>
@@ -2922,14 +2926,6 @@ Die Textdatei konnte nicht geöffnet werden!</translation>
         <translation>Fehler beim Einfügen:%1</translation>
     </message>
     <message>
-        <source>the book could not be written</source>
-        <translation>das Buch konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Importing data stopped at line %1, the book kept none of it:%2</source>
-        <translation>Datenimport bei Zeile %1 abgebrochen, das Buch hat nichts davon behalten:%2</translation>
-    </message>
-    <message>
         <source>Importing data could not be committed:%1</source>
         <translation>Importierte Daten konnten nicht festgeschrieben werden:%1</translation>
     </message>
@@ -3199,10 +3195,6 @@ Die Datei wurde unverändert gelassen; bitte öffnen Sie ein Buch oder legen Sie
         <translation>Datenimport abgelehnt, Zeile %1 ist kein UTF-8-Text</translation>
     </message>
     <message>
-        <source>Importing data could not read the file again:%1</source>
-        <translation>Der Datenimport konnte die Datei nicht erneut lesen:%1</translation>
-    </message>
-    <message>
         <source>%1, in %2</source>
         <translation>%1, in %2</translation>
     </message>
@@ -3321,10 +3313,6 @@ Die Überweisung konnte nicht gespeichert werden; das Buch ist unverändert.</tr
     <message>
         <source>No book is open: create one with File &gt; New or open one with File &gt; Open.</source>
         <translation>Kein Buch ist geöffnet: Legen Sie mit Datei &gt; Neu eines an oder öffnen Sie eines mit Datei &gt; Öffnen.</translation>
-    </message>
-    <message>
-        <source>Import of %1 records</source>
-        <translation>Import von %1 Buchungen</translation>
     </message>
     <message>
         <source>The program&apos;s texts are translated in the folder resources/translations/ of its source code, one file for each language, such as Vek_Zuvudiz_de.ts for German.

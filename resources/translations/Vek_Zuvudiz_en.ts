@@ -334,6 +334,10 @@ The bank address is empty!</translation>
         <source>%1 &quot;%2&quot; is not a number</source>
         <translation>%1 &quot;%2&quot; is not a number</translation>
     </message>
+    <message>
+        <source>the line could not be read</source>
+        <translation>the line could not be read</translation>
+    </message>
 </context>
 <context>
     <name>BookBackup</name>
@@ -2588,18 +2592,6 @@ The file %1 could not be written: %2</translation>
         <translation>Import refused: line %1 is not UTF-8 text</translation>
     </message>
     <message>
-        <source>Importing data could not read the file again:%1</source>
-        <translation>The import could not read the file again: %1</translation>
-    </message>
-    <message>
-        <source>the book could not be written</source>
-        <translation>the book could not be written</translation>
-    </message>
-    <message>
-        <source>Importing data stopped at line %1, the book kept none of it:%2</source>
-        <translation>The import stopped at line %1; the book kept none of it: %2</translation>
-    </message>
-    <message>
         <source>Importing data could not be committed:%1</source>
         <translation>The imported data could not be committed: %1</translation>
     </message>
@@ -3321,10 +3313,6 @@ The book file has a problem; please report it to the authors!
     <message>
         <source>No book is open: create one with File &gt; New or open one with File &gt; Open.</source>
         <translation>No book is open: create one with File &gt; New or open one with File &gt; Open.</translation>
-    </message>
-    <message>
-        <source>Import of %1 records</source>
-        <translation>Import of %1 records</translation>
     </message>
     <message>
         <source>The program&apos;s texts are translated in the folder resources/translations/ of its source code, one file for each language, such as Vek_Zuvudiz_de.ts for German.
