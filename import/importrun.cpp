@@ -47,8 +47,9 @@ bool ImportRun::line(const QString &text)
         refuse(tr("the line is empty"));
         return false;
     }
-    TextLines::Fields parts;
-    TextLines::split(text, &parts);
+    const QByteArray bytes = text.toUtf8();
+    TextLines::ByteFields parts;
+    TextLines::split(bytes, &parts);
     if (parts.size() != 48) {
         log.debug(tr("Importing data content problem:%1 size:%2").arg(text, QString::number(parts.size())));
         refuse(tr("%1 fields instead of 48").arg(parts.size()));
@@ -56,13 +57,15 @@ bool ImportRun::line(const QString &text)
     }
 
     // Lines of an import mostly repeat the category of the line before.
-    if (lastCategoryName.isNull() || parts[1] != lastCategoryName) {
-        const QString name = parts[1].toString();
+    if (lastCategoryName.isNull() || parts[1] != lastCategoryBytes) {
+        const QString name = QString::fromUtf8(parts[1]);
+        lastCategoryBytes = parts[1].toByteArray();
         auto category = categories.constFind(name);
         if (category == categories.constEnd())
             category = categories.insert(name, store.itemidaction(name).value(0));
         lastCategoryName = name;
         lastCategoryId = category.value();
+        lastCategoryIdBytes = lastCategoryId.toUtf8();
     }
     // A name the book does not know would be stored as the first category.
     if (lastCategoryId.isEmpty() || lastCategoryId == QLatin1String("-1")) {
@@ -71,7 +74,7 @@ bool ImportRun::line(const QString &text)
                                         : tr("the category \"%1\" could not be looked up").arg(lastCategoryName));
         return false;
     }
-    parts[1] = lastCategoryId;
+    parts[1] = lastCategoryIdBytes;
 
     if (!writer().insert(parts.constData(), int(parts.size()))) {
         log.debug(tr("Inserting data problem:%1").arg(text));
@@ -82,39 +85,6 @@ bool ImportRun::line(const QString &text)
     return true;
 }
 
-void TextLines::split(QStringView line, Fields *fields)
-{
-    fields->clear();
-    const char16_t *units = line.utf16();
-    const qsizetype size = line.size();
-    qsizetype from = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    // Eight characters at a time: the fields are short, and a test per
-    // character mispredicts at every bar.
-    const __m128i bar = _mm_set1_epi16(short(u'|'));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
-        // Two bits per matching character.
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, bar)));
-        while (mask) {
-            const qsizetype at = i + qCountTrailingZeroBits(mask) / 2;
-            fields->append(QStringView(units + from, at - from));
-            from = at + 1;
-            mask &= mask - 1;
-            mask &= mask - 1;
-        }
-    }
-#endif
-    for (; i < size; ++i) {
-        if (units[i] == u'|') {
-            fields->append(QStringView(units + from, i - from));
-            from = i + 1;
-        }
-    }
-    fields->append(QStringView(units + from, size - from));
-}
-
 void TextLines::split(QByteArrayView line, ByteFields *fields)
 {
     fields->clear();
@@ -123,7 +93,8 @@ void TextLines::split(QByteArrayView line, ByteFields *fields)
     qsizetype from = 0;
     qsizetype i = 0;
 #ifdef __SSE2__
-    // Sixteen bytes at a time, as above.
+    // Sixteen bytes at a time: the fields are short, and a test per byte
+    // mispredicts at every bar.
     const __m128i bar = _mm_set1_epi8('|');
     for (; i + 16 <= size; i += 16) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));

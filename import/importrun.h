@@ -57,7 +57,9 @@ private:
     std::unique_ptr<RecordBatch> batch;
     QHash<QString, QString> categories;
     QString lastCategoryName;
+    QByteArray lastCategoryBytes;
     QString lastCategoryId;
+    QByteArray lastCategoryIdBytes;
     Database store;
     Logfile &log;
 };
@@ -65,11 +67,9 @@ private:
 // The text format's lines: 48 fields separated by "|".
 namespace TextLines {
 constexpr int fieldCount = 48;
-using Fields = QVarLengthArray<QStringView, fieldCount>;
 using ByteFields = QVarLengthArray<QByteArrayView, fieldCount>;
-// The fields of line, pointing into it: no string is made for any of them.
-void split(QStringView line, Fields *fields);
-// The same for a line in UTF-8 as read.
+// The fields of a line in UTF-8, pointing into it: no string is made for any
+// of them.
 void split(QByteArrayView line, ByteFields *fields);
 // True when line is UTF-8 text throughout.
 bool isUtf8(QByteArrayView line);
