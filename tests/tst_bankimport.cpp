@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "import/bankrows.h"
+#include "import/importrun.h"
 #include "store/database.h"
 #include "store/undohistory.h"
 #include "testsupport.h"
@@ -84,6 +85,7 @@ private slots:
     void textRowsStoredAndNotTwice();
     void textRowsRefusedWithReasons();
     void textFileReadInBlocks();
+    void lineLongerThanAReadBlock();
     void notUtf8LateInTheFileKeepsNothing_data();
     void notUtf8LateInTheFileKeepsNothing();
     void cancelLeavesTheBookUnchanged();
@@ -232,6 +234,27 @@ void TestBankImport::textFileReadInBlocks()
             remarks << QStringLiteral("%1 row %2 \u00e9").arg(i - 1 - (i > emptyLine)).arg(i);
     }
     QCOMPARE(TestBook::column(QStringLiteral("SELECT ID || ' ' || Description FROM Wallet ORDER BY ID")), remarks);
+}
+
+// The file is read a block at a time: a line longer than a block grows it,
+// and the last line needs no line end (a lone carriage return is dropped).
+void TestBankImport::lineLongerThanAReadBlock()
+{
+    const QString longRemark = QString(int(ByteLines::blockSize), QChar(0xe9)) + QStringLiteral(" end");
+    const QByteArray text = (textLine(QStringLiteral("2026-03-01 08:15:00"), "food", "0", "1", "first") + "\n"
+                             + textLine(QStringLiteral("2026-03-02 08:15:00"), "food", "0", "2", longRemark) + "\r\n"
+                             + textLine(QStringLiteral("2026-03-03 08:15:00"), "food", "0", "3", "last") + "\r")
+                                .toUtf8();
+    QVERIFY(text.size() > 2 * ByteLines::blockSize);
+    const QString path = book->writeFile(QStringLiteral("long-line.txt"), text);
+    Run run = importFile(path, QStringLiteral("Wallet"));
+    QVERIFY2(run.outcome.saved, qPrintable(run.outcome.reason));
+    QCOMPARE(run.outcome.imported, 3);
+    QCOMPARE(run.rows.size(), 3);
+    QCOMPARE(run.rows.at(1).payee, longRemark);
+    QCOMPARE(TestBook::column(QStringLiteral("SELECT Description FROM Wallet ORDER BY ID")),
+             (QStringList{QStringLiteral("first"), longRemark, QStringLiteral("last")}));
+    QCOMPARE(TestBook::value("SELECT AccBalances FROM Vek_AccProp WHERE AccName = 'Wallet'").toDouble(), -6.0);
 }
 
 void TestBankImport::notUtf8LateInTheFileKeepsNothing_data()
