@@ -403,7 +403,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
                 // As a record entered by hand with only these fields filled:
                 // the day at midnight, money in as income, money out as
                 // expense, the payee (and memo) as the remark.
-                std::fill(std::begin(fields), std::end(fields), QByteArray());
+                // The fields not set here stay empty from the first row on.
                 fields[0] = row.date.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + " 00:00:00";
                 fields[1] = QByteArray::number(row.categoryId);
                 fields[2] = row.cents > 0 ? Money::centsText(row.cents).toLatin1() : QByteArray("0");
