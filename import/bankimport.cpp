@@ -315,6 +315,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
         outcome.reason = source.problem();
         return outcome;
     }
+    source.setPayeesNeeded(!d->existing.isEmpty());
 
     // One transaction, one undo step.
     UndoStep step(tr("Import of %1 records"), d->connection);
@@ -464,6 +465,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
             VectorState::clearUpper();
             qint64 id = batch->nextRowId();
             PreparedBlock block;
+            batch->reserve(&block.rows, blockRows);
             eachRow([&](const QByteArrayView *values, int count, const ImportRow &row, QString *why) {
                 if (!batch->prepare(values, count, id, &block.rows, why))
                     return Kept::Refused;
@@ -474,6 +476,7 @@ BankImport::Outcome BankImport::store(ImportSource &source, const QHash<int, boo
                     if (!queue.put(std::move(block)))
                         return Kept::Stop;
                     block = PreparedBlock();
+                    batch->reserve(&block.rows, blockRows);
                 }
                 return Kept::Stored;
             });

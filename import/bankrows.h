@@ -78,6 +78,13 @@ public:
     // read, valid until the next row is read; null for other formats and
     // for a line without 48 fields.
     virtual const QByteArrayView *lineFields() const { return nullptr; }
+    // Whether the rows of our own format need their payee: the preview
+    // shows it, the store looks at it only to find rows already in the
+    // account (it writes the line's own fields).
+    void setPayeesNeeded(bool needed) { payeesNeeded = needed; }
+
+protected:
+    bool payeesNeeded = true;
 };
 
 namespace BankFiles {

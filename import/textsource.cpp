@@ -60,7 +60,8 @@ public:
         const QByteArrayView stamp = fields.at(0);
         row.date = dayOf(stamp);
         row.category = categoryName(fields.at(1));
-        row.payee = QString::fromUtf8(fields.at(20));
+        if (payeesNeeded)
+            row.payee = QString::fromUtf8(fields.at(20));
         qint64 income = 0;
         qint64 expense = 0;
         if (!row.date.isValid() || stamp.size() != 19)

@@ -174,24 +174,36 @@ int bindNumber(RecordBatch::Bound *row, int index, double value, RowCheck &check
     return bindReal(row, index, value, check);
 }
 
-// Binds the values of one row from the placeholder after base on.
-int bindRow(sqlite3_stmt *statement, int base, const RecordBatch::Bound *row, int width, const char *texts)
+// Binds the values of one row from the placeholder after base on. A
+// statement keeps its values from one run to the next: a number equal to the
+// one its placeholder holds already (bound, the values last bound from base
+// on) is not bound again.
+int bindRow(sqlite3_stmt *statement, int base, const RecordBatch::Bound *row, int width, const char *texts,
+            RecordBatch::Bound *bound)
 {
     int rc = SQLITE_OK;
     for (int i = 0; i < width && rc == SQLITE_OK; ++i) {
         const RecordBatch::Bound &value = row[i];
+        RecordBatch::Bound &held = bound[i];
         switch (value.kind) {
         case RecordBatch::Bound::Integer:
+            if (held.kind == RecordBatch::Bound::Integer && held.integer == value.integer)
+                continue;
             rc = sqlite3_bind_int64(statement, base + i + 1, value.integer);
             break;
         case RecordBatch::Bound::Real:
+            if (held.kind == RecordBatch::Bound::Real && std::memcmp(&held.real, &value.real, sizeof value.real) == 0)
+                continue;
             rc = sqlite3_bind_double(statement, base + i + 1, value.real);
             break;
         case RecordBatch::Bound::Text:
             // The text stays in place until the row is stepped.
             rc = sqlite3_bind_text(statement, base + i + 1, texts + value.offset, value.size, SQLITE_STATIC);
             break;
+        case RecordBatch::Bound::Unbound:
+            break;
         }
+        held = rc == SQLITE_OK ? value : RecordBatch::Bound{RecordBatch::Bound::Unbound, 0, 0.0, 0, 0};
     }
     return rc;
 }
@@ -414,6 +426,13 @@ bool RecordBatch::writePrepared()
     return held.rows < groupRows || writeRows(held);
 }
 
+void RecordBatch::reserve(Prepared *into, int rows) const
+{
+    // Texts of about 16 bytes a column; a longer row grows the buffer.
+    into->values.reserve(qsizetype(rows) * (columns.size() + 1));
+    into->texts.resize(qsizetype(rows) * 16 * (columns.size() + 1));
+}
+
 bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const
 {
     return prepareFields(fields, count, id, into, why);
@@ -600,9 +619,12 @@ bool RecordBatch::writeRows(Prepared &rows)
         const bool whole = groupHandle && rows.rows - row >= groupRows;
         sqlite3_stmt *statement = whole ? groupHandle : statementHandle;
         const int count = whole ? groupRows : 1;
+        QList<Bound> &bound = whole ? boundInGroup : boundAlone;
+        if (bound.size() < count * width)
+            bound.fill(Bound{Bound::Unbound, 0, 0.0, 0, 0}, count * width);
         for (int k = 0; done && k < count; ++k) {
             done = bindRow(statement, k * width, rows.values.constData() + (row + k) * width, width,
-                           rows.texts.constData())
+                           rows.texts.constData(), bound.data() + k * width)
                 == SQLITE_OK;
             if (!done)
                 problem = handleError();

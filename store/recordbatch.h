@@ -79,7 +79,7 @@ public:
 
     // A value kept for its placeholder until its row is written.
     struct Bound {
-        enum Kind : char { Integer, Real, Text } kind;
+        enum Kind : char { Integer, Real, Text, Unbound } kind;
         qint64 integer;
         double real;
         qsizetype offset; // of a text in the rows' text buffer
@@ -102,6 +102,8 @@ public:
     // row is refused. Reads nothing of the batch but the account's layout,
     // so another thread may prepare rows while the batch writes.
     bool prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const;
+    // Gives into room for rows rows, so that preparing them does not grow it.
+    void reserve(Prepared *into, int rows) const;
     // The same for fields in UTF-8 (a line of a file as read): their texts
     // are copied as they are.
     bool prepare(const QByteArrayView *fields, int count, qint64 id, Prepared *into, QString *why) const;
@@ -172,6 +174,9 @@ private:
     quint64 pausedCheck = 0;
     // Rows held back until their group is full.
     Prepared held;
+    // The values each placeholder of the two statements holds.
+    QList<Bound> boundInGroup;
+    QList<Bound> boundAlone;
     bool broken = false;
     QString brokenProblem;
     // The account's balance before the batch, in cents, when the batch's
