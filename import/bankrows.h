@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
+#include <QByteArrayView>
 #include <atomic>
 #include <functional>
 #include <memory>

@@ -64,17 +64,16 @@ bool ImportRun::line(const QString &text)
         if (category == categories.constEnd())
             category = categories.insert(name, store.itemidaction(name).value(0));
         lastCategoryName = name;
-        lastCategoryId = category.value();
-        lastCategoryIdBytes = lastCategoryId.toUtf8();
+        lastCategoryId = category.value().toUtf8();
     }
     // A name the book does not know would be stored as the first category.
-    if (lastCategoryId.isEmpty() || lastCategoryId == QLatin1String("-1")) {
+    if (lastCategoryId.isEmpty() || lastCategoryId == "-1") {
         log.debug(tr("Inserting data problem:%1").arg(text));
         refuse(lastCategoryId.isEmpty() ? tr("the book has no category \"%1\"").arg(lastCategoryName)
                                         : tr("the category \"%1\" could not be looked up").arg(lastCategoryName));
         return false;
     }
-    parts[1] = lastCategoryIdBytes;
+    parts[1] = lastCategoryId;
 
     if (!writer().insert(parts.constData(), int(parts.size()))) {
         log.debug(tr("Inserting data problem:%1").arg(text));
@@ -193,44 +192,13 @@ bool TextLines::isUtf8(QByteArrayView line)
 
 int ImportRun::firstNonUtf8Line(QIODevice &device)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QByteArray block(64 * 1024, Qt::Uninitialized);
-    QVarLengthArray<QChar, 1024> decoded;
-    int number = 1;
-    // Whether the decoder holds no part of a character: it does not after
-    // a byte below 0x80, which no character continues.
-    bool clean = true;
-    for (;;) {
-        const qint64 size = device.read(block.data(), block.size());
-        if (size <= 0)
-            break;
-        const char *bytes = block.constData();
-        // Plain ASCII needs no decoding, only its lines counted.
-        if (clean && isAscii(bytes, size)) {
-            number += int(std::count(bytes, bytes + size, '\n'));
-            continue;
-        }
-        // Otherwise a line at a time, so that the line of a fault is known;
-        // the decoder carries a character cut between two blocks over.
-        qint64 from = 0;
-        while (from < size) {
-            const void *end = std::memchr(bytes + from, '\n', size_t(size - from));
-            const qint64 to = end ? static_cast<const char *>(end) - bytes + 1 : size;
-            decoded.resize(decoder.requiredSpace(to - from));
-            decoder.appendToBuffer(decoded.data(), QByteArrayView(bytes + from, to - from));
-            if (decoder.hasError())
-                return number;
-            if (end)
-                ++number;
-            from = to;
-        }
-        clean = (uchar(bytes[size - 1]) & 0x80) == 0;
+    ByteLines lines(device);
+    QByteArrayView line;
+    for (int number = 1; lines.next(&line); ++number) {
+        if (!TextLines::isUtf8(line))
+            return number;
     }
-    // A character cut off by the end of the file: the decoder still waits
-    // for its last bytes, which a line end cannot be.
-    decoded.resize(decoder.requiredSpace(1));
-    decoder.appendToBuffer(decoded.data(), QByteArrayView("\n"));
-    return decoder.hasError() ? number : 0;
+    return 0;
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QByteArrayView>
 #include <QVarLengthArray>
 #include <functional>
@@ -34,7 +33,7 @@ public:
 
     // The number of the first line of device (from its current position to
     // its end) that holds bytes that are not UTF-8 text; 0 when there is
-    // none. Reads a line at a time, so a large file is never held whole.
+    // none. Reads a block at a time, so a large file is never held whole.
     static int firstNonUtf8Line(QIODevice &device);
 
     int imported = 0;
@@ -58,8 +57,7 @@ private:
     QHash<QString, QString> categories;
     QString lastCategoryName;
     QByteArray lastCategoryBytes;
-    QString lastCategoryId;
-    QByteArray lastCategoryIdBytes;
+    QByteArray lastCategoryId;
     Database store;
     Logfile &log;
 };

@@ -4,29 +4,18 @@
 
 namespace Money {
 
-namespace {
-// The code of the character (or byte) at i.
-inline char16_t unit(QStringView text, qsizetype i)
-{
-    return text[i].unicode();
-}
-inline char16_t unit(QByteArrayView text, qsizetype i)
-{
-    return uchar(text[i]);
-}
-
-template <typename Text>
-bool plainCentsOf(Text text, qint64 *cents)
+bool plainCents(QByteArrayView text, qint64 *cents)
 {
     qsizetype i = 0;
     const qsizetype size = text.size();
-    const bool negative = size > 0 && unit(text, 0) == u'-';
-    if (size > 0 && (negative || unit(text, 0) == u'+'))
+    const bool negative = size > 0 && text.at(0) == '-';
+    if (size > 0 && (negative || text.at(0) == '+'))
         ++i;
+    auto digit = [&text](qsizetype at) { return text.at(at) >= '0' && text.at(at) <= '9'; };
     qint64 whole = 0;
     const qsizetype digitsFrom = i;
-    while (i < size && unit(text, i) >= u'0' && unit(text, i) <= u'9') {
-        whole = whole * 10 + (unit(text, i) - u'0');
+    while (i < size && digit(i)) {
+        whole = whole * 10 + (text.at(i) - '0');
         ++i;
     }
     const qsizetype digits = i - digitsFrom;
@@ -34,12 +23,12 @@ bool plainCentsOf(Text text, qint64 *cents)
         return false;
     qint64 fraction = 0;
     if (i < size) {
-        if (unit(text, i) != u'.')
+        if (text.at(i) != '.')
             return false;
         ++i;
         int decimals = 0;
-        while (i < size && decimals < 2 && unit(text, i) >= u'0' && unit(text, i) <= u'9') {
-            fraction = fraction * 10 + (unit(text, i) - u'0');
+        while (i < size && decimals < 2 && digit(i)) {
+            fraction = fraction * 10 + (text.at(i) - '0');
             ++decimals;
             ++i;
         }
@@ -51,17 +40,6 @@ bool plainCentsOf(Text text, qint64 *cents)
     const qint64 value = whole * 100 + fraction;
     *cents = negative ? -value : value;
     return true;
-}
-} // namespace
-
-bool plainCents(QStringView text, qint64 *cents)
-{
-    return plainCentsOf(text, cents);
-}
-
-bool plainCents(QByteArrayView text, qint64 *cents)
-{
-    return plainCentsOf(text, cents);
 }
 
 Problem parseAmount(const QString &text, qint64 *cents)

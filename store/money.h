@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 
 #include "support/cents.h"
@@ -38,12 +37,10 @@ Problem parseTypedAmount(const QString &text, qint64 *cents, const QLocale &loca
 // A typed whole number (count, unit): optional sign and digits only.
 Problem parseInteger(const QString &text, qint64 *value);
 
-// The cents of an amount written plainly: an optional sign, at most 13
-// digits, and at most two decimals after a point. Such a text read as a
-// double and rounded to its cent gives the same; any other form (blanks,
-// exponents, more decimals) answers false.
-bool plainCents(QStringView text, qint64 *cents);
-// The same for text in UTF-8.
+// The cents of an amount written plainly (in UTF-8): an optional sign, at
+// most 13 digits, and at most two decimals after a point. Such a text read
+// as a double and rounded to its cent gives the same; any other form
+// (blanks, exponents, more decimals) answers false.
 bool plainCents(QByteArrayView text, qint64 *cents);
 
 // The message for a refused field, naming it: "Opening balance: ...".

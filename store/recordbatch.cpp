@@ -6,7 +6,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <QVariant>
 #include <cmath>
@@ -66,20 +65,7 @@ Layout layoutColumns(int layout)
     }
 }
 
-// The code of the character (or, in UTF-8, the byte) at i.
-inline char16_t unitAt(QStringView text, qsizetype i)
-{
-    return text[i].unicode();
-}
-inline char16_t unitAt(QByteArrayView text, qsizetype i)
-{
-    return uchar(text[i]);
-}
 // A field as text, for the rarer forms the toolkit reads.
-inline QStringView wide(QStringView text)
-{
-    return text;
-}
 inline QString wide(QByteArrayView text)
 {
     return QString::fromUtf8(text);
@@ -87,55 +73,49 @@ inline QString wide(QByteArrayView text)
 
 // "yyyy-MM-dd HH:mm:ss" with a real date and time. Checked by hand: the
 // toolkit's date-time parsing consults the local time zone on every call.
-template <typename Text>
-bool isStamp(Text text)
+bool isStamp(QByteArrayView text)
 {
     if (text.size() != 19)
         return false;
     auto number = [&text](int from, int length, int *value) {
         int n = 0;
         for (int i = from; i < from + length; ++i) {
-            const char16_t c = unitAt(text, i);
-            if (c < u'0' || c > u'9')
+            const char c = text.at(i);
+            if (c < '0' || c > '9')
                 return false;
-            n = n * 10 + (c - u'0');
+            n = n * 10 + (c - '0');
         }
         *value = n;
         return true;
     };
     int year, month, day, hour, minute, second;
-    return number(0, 4, &year) && unitAt(text, 4) == u'-' && number(5, 2, &month) && unitAt(text, 7) == u'-'
-        && number(8, 2, &day) && unitAt(text, 10) == u' ' && number(11, 2, &hour) && unitAt(text, 13) == u':'
-        && number(14, 2, &minute) && unitAt(text, 16) == u':' && number(17, 2, &second)
+    return number(0, 4, &year) && text.at(4) == '-' && number(5, 2, &month) && text.at(7) == '-'
+        && number(8, 2, &day) && text.at(10) == ' ' && number(11, 2, &hour) && text.at(13) == ':'
+        && number(14, 2, &minute) && text.at(16) == ':' && number(17, 2, &second)
         && QDate::isValid(year, month, day) && QTime::isValid(hour, minute, second);
 }
 
 // A whole number written plainly: an optional minus and at most nine
 // digits, which any int holds. Other forms answer false and are read as
 // before.
-template <typename Text>
-bool plainInteger(Text text, qint64 *value)
+bool plainInteger(QByteArrayView text, qint64 *value)
 {
     const qsizetype size = text.size();
-    qsizetype i = size > 0 && unitAt(text, 0) == u'-' ? 1 : 0;
+    qsizetype i = size > 0 && text.at(0) == '-' ? 1 : 0;
     if (size == i || size - i > 9)
         return false;
     qint64 number = 0;
     for (qsizetype k = i; k < size; ++k) {
-        const char16_t c = unitAt(text, k);
-        if (c < u'0' || c > u'9')
+        const char c = text.at(k);
+        if (c < '0' || c > '9')
             return false;
-        number = number * 10 + (c - u'0');
+        number = number * 10 + (c - '0');
     }
     *value = i ? -number : number;
     return true;
 }
 
 // Nothing but blanks, as the toolkit's trimming sees them.
-bool isBlank(QStringView text)
-{
-    return text.trimmed().isEmpty();
-}
 bool isBlank(QByteArrayView text)
 {
     for (const char c : text) {
@@ -208,41 +188,6 @@ int bindRow(sqlite3_stmt *statement, int base, const RecordBatch::Bound *row, in
     return rc;
 }
 
-// Writes text as UTF-8 from out on (room for three bytes per UTF-16 unit)
-// and answers where it ends. The book's texts are UTF-8: SQLite would
-// otherwise convert each value on a heap copy of its own.
-char *toUtf8(QStringView text, char *out)
-{
-    const char16_t *units = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size && units[i] < 0x80) {
-        out[i] = char(units[i]);
-        ++i;
-    }
-    if (i == size)
-        return out + size;
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    return encoder.appendToBuffer(out + i, text.mid(i));
-}
-
-// Text already in UTF-8 is copied as it is.
-char *toUtf8(QByteArrayView text, char *out)
-{
-    if (!text.isEmpty())
-        std::memcpy(out, text.data(), size_t(text.size()));
-    return out + text.size();
-}
-// The most bytes a field's text takes in UTF-8.
-qsizetype utf8Room(QStringView text)
-{
-    return text.size() * 3;
-}
-qsizetype utf8Room(QByteArrayView text)
-{
-    return text.size();
-}
-
 // Batches of this thread, by connection, for finishAll().
 thread_local QList<RecordBatch *> openBatches;
 
@@ -260,6 +205,7 @@ RecordBatch::RecordBatch(const QString &table, int type, const QString &connecti
     log.set(Logfile::Console);
     VectorState::clearUpper();
     account = table;
+    accountText = table.toUtf8();
     connection = connectionName;
     const QSqlDatabase book = connection.isEmpty() ? QSqlDatabase::database() : QSqlDatabase::database(connection);
     const Layout layout = layoutColumns(Database::layoutOf(type));
@@ -377,9 +323,12 @@ bool RecordBatch::rolledBack() const
 
 bool RecordBatch::insert(const QStringList &fields)
 {
-    QVarLengthArray<QStringView, 48> views;
+    QVarLengthArray<QByteArray, 48> texts;
+    QVarLengthArray<QByteArrayView, 48> views;
     for (const QString &field : fields)
-        views.append(field);
+        texts.append(field.toUtf8());
+    for (const QByteArray &text : std::as_const(texts))
+        views.append(text);
     return insert(views.constData(), int(views.size()));
 }
 
@@ -399,11 +348,6 @@ bool RecordBatch::readyToWrite()
     if (inTransaction && written >= dropAfter && !keepIndexes && droppedIndexes.isEmpty())
         dropIndexes();
     return true;
-}
-
-bool RecordBatch::insert(const QStringView *fields, int count)
-{
-    return readyToWrite() && prepare(fields, count, nextId, &held, &problem) && writePrepared();
 }
 
 bool RecordBatch::insert(const QByteArrayView *fields, int count)
@@ -433,28 +377,17 @@ void RecordBatch::reserve(Prepared *into, int rows) const
     into->texts.resize(qsizetype(rows) * 16 * (columns.size() + 1));
 }
 
-bool RecordBatch::prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const
-{
-    return prepareFields(fields, count, id, into, why);
-}
-
 bool RecordBatch::prepare(const QByteArrayView *fields, int count, qint64 id, Prepared *into, QString *why) const
-{
-    return prepareFields(fields, count, id, into, why);
-}
-
-template <typename Field>
-bool RecordBatch::prepareFields(const Field *fields, int count, qint64 id, Prepared *into, QString *why) const
 {
     if (count < 48) {
         *why = tr("%1 fields instead of 48").arg(count);
         return false;
     }
     // Room for the row's texts in UTF-8 after those of the rows before.
-    qsizetype room = account.size() * 3;
+    qsizetype room = accountText.size();
     for (const Column &column : std::as_const(columns)) {
         if (column.kind == Text || column.kind == Stamp || column.kind == PartnerName)
-            room += utf8Room(fields[column.position]);
+            room += fields[column.position].size();
     }
     const qsizetype textsBefore = into->textsUsed;
     if (into->texts.size() < textsBefore + room)
@@ -469,12 +402,14 @@ bool RecordBatch::prepareFields(const Field *fields, int count, qint64 id, Prepa
         into->textsUsed = textsBefore;
         return false;
     };
-    auto bindText = [into, row](int index, auto text, RowCheck &check) {
+    // Texts already in UTF-8 are copied as they are.
+    auto bindText = [into, row](int index, QByteArrayView text, RowCheck &check) {
         char *start = into->texts.data() + into->textsUsed;
-        const char *end = toUtf8(text, start);
-        check.addText(start, end - start);
-        row[index - 1] = {Bound::Text, 0, 0.0, into->textsUsed, int(end - start)};
-        into->textsUsed += end - start;
+        if (!text.isEmpty())
+            std::memcpy(start, text.data(), size_t(text.size()));
+        check.addText(start, text.size());
+        row[index - 1] = {Bound::Text, 0, 0.0, into->textsUsed, int(text.size())};
+        into->textsUsed += text.size();
         return SQLITE_OK;
     };
     RowCheck check;
@@ -490,7 +425,7 @@ bool RecordBatch::prepareFields(const Field *fields, int count, qint64 id, Prepa
     const bool standsAlone = !hasPartnerId || isBlank(fields[46]);
     for (int i = 0; i < columns.size(); ++i) {
         const Column &column = columns.at(i);
-        const Field text = fields[column.position];
+        const QByteArrayView text = fields[column.position];
         const int index = i + 2;
         switch (column.kind) {
         case Stamp:
@@ -503,10 +438,7 @@ bool RecordBatch::prepareFields(const Field *fields, int count, qint64 id, Prepa
             bindText(index, text, check);
             break;
         case PartnerName:
-            if (standsAlone)
-                bindText(index, QStringView(account), check);
-            else
-                bindText(index, text, check);
+            bindText(index, standsAlone ? QByteArrayView(accountText) : text, check);
             break;
         case PartnerId:
             bindInteger(row, index, standsAlone ? -1 : partnerId, check);

@@ -55,10 +55,8 @@ public:
     bool ready() const { return statementHandle != nullptr; }
     // Inserts one row; position 1 holds the category ID (empty reads as 0).
     bool insert(const QStringList &fields);
-    // The same for fields that point into a line read once: nothing is
-    // copied but the values bound, numbers bound as numbers.
-    bool insert(const QStringView *fields, int count);
-    // The same for fields in UTF-8.
+    // The same for fields in UTF-8 that point into a line read once:
+    // nothing is copied but the values bound, numbers bound as numbers.
     bool insert(const QByteArrayView *fields, int count);
     // True once SQLite has rolled back the transaction the batch was made
     // in (a full disk, a write error): every row written since is gone, and
@@ -97,16 +95,14 @@ public:
         // Their share of the account's balance, in cents.
         qint64 cents = 0;
     };
-    // Checks and converts the fields of one row as insert() does, as the row
-    // of ID id after those prepared before; false (why says why) when the
-    // row is refused. Reads nothing of the batch but the account's layout,
-    // so another thread may prepare rows while the batch writes.
-    bool prepare(const QStringView *fields, int count, qint64 id, Prepared *into, QString *why) const;
+    // Checks and converts the fields of one row (in UTF-8, as a line of a
+    // file is read) as insert() does, as the row of ID id after those
+    // prepared before; false (why says why) when the row is refused. Reads
+    // nothing of the batch but the account's layout, so another thread may
+    // prepare rows while the batch writes.
+    bool prepare(const QByteArrayView *fields, int count, qint64 id, Prepared *into, QString *why) const;
     // Gives into room for rows rows, so that preparing them does not grow it.
     void reserve(Prepared *into, int rows) const;
-    // The same for fields in UTF-8 (a line of a file as read): their texts
-    // are copied as they are.
-    bool prepare(const QByteArrayView *fields, int count, qint64 id, Prepared *into, QString *why) const;
     // True when rows go in groups of one statement each (inside a
     // transaction, into a table without triggers): a row can then only fail
     // with the whole transaction.
@@ -121,7 +117,6 @@ public:
     // the last group are lost with it, and insert() refuses further rows.
     bool failed() const { return broken; }
 
-
     // Amount: income and expense, refused when not a number; Charge: a fee,
     // 0 when not a number. PartnerName and PartnerId are the link columns.
     enum Kind { Text, Integer, Decimal, Amount, Charge, Stamp, Category, PartnerName, PartnerId };
@@ -131,8 +126,6 @@ public:
     };
 
 private:
-    template <typename Field>
-    bool prepareFields(const Field *fields, int count, qint64 id, Prepared *into, QString *why) const;
     QString handleError() const;
     // False (error() says why) when the batch can write no more rows; drops
     // the indexes once the batch has grown large enough.
@@ -160,6 +153,7 @@ private:
     qint64 nextId = 0;
     qint64 written = 0;
     QString account;
+    QByteArray accountText;  // the account's name in UTF-8
     QString connection;
     QString columnList;
     bool inTransaction = false;

@@ -127,8 +127,7 @@ void TestImportBatch::firstLineThatIsNotUtf8_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("badLine");
-    // The check reads the file in pieces of 64 KiB: a character straddles
-    // two of them at either length.
+    // Long lines, with a character at either side of 64 KiB into the line.
     for (int length : {65533, 65534}) {
         const QByteArray piece(length, 'a');
         QTest::addRow("character across two pieces, %d", length) << "x\n" + piece + "\xc3\xa4" + "bbb\n" << 0;
